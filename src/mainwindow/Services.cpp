@@ -1,0 +1,7 @@
+#include "Services.h"
+
+TServices &Services()
+{
+    static TServices services;
+    return services;
+}

@@ -8,12 +8,25 @@
 namespace {
 
 // What the quick sort moves around: the line's collation key and where the
-// line stood. Both are plain values, so an exchange is two word swaps.
+// line stood. All plain values, so an exchange is a few word swaps.
 struct KeyedPosition
 {
     const QCollatorSortKey *key;
     qsizetype position;
+    bool empty;
 };
+
+// The collator's own comparison, from the keys: QCollator::compare puts an
+// empty text before every other text, also before one that collates as
+// nothing at all (only ignorable characters such as U+0000 or a soft
+// hyphen), whose key equals the empty text's key.
+int CompareKeyed(const KeyedPosition &a, const KeyedPosition &b)
+{
+    const int c = a.key->compare(*b.key);
+    if (c != 0)
+        return c;
+    return int(b.empty) - int(a.empty);
+}
 
 void SortList(TSortLines &list, bool ascending)
 {
@@ -32,17 +45,15 @@ void SortList(TSortLines &list, bool ascending)
     std::vector<KeyedPosition> order;
     order.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
-        order.push_back({&keys[i], qsizetype(i)});
+        order.push_back({&keys[i], qsizetype(i), list.at(qsizetype(i)).Text.isEmpty()});
 
     const qsizetype last = qsizetype(order.size()) - 1;
     if (ascending) {
-        QuickSortRange(order.data(), 0, last, [](const KeyedPosition &a, const KeyedPosition &b) {
-            return a.key->compare(*b.key);
-        });
+        QuickSortRange(order.data(), 0, last,
+                       [](const KeyedPosition &a, const KeyedPosition &b) { return CompareKeyed(a, b); });
     } else {
-        QuickSortRange(order.data(), 0, last, [](const KeyedPosition &a, const KeyedPosition &b) {
-            return b.key->compare(*a.key);
-        });
+        QuickSortRange(order.data(), 0, last,
+                       [](const KeyedPosition &a, const KeyedPosition &b) { return CompareKeyed(b, a); });
     }
 
     TSortLines sorted;

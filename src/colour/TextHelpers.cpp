@@ -112,6 +112,10 @@ QString PadLeft(const QString &text, qsizetype width, QChar pad)
     const qsizetype length = Utf8Length(text);
     if (length >= width)
         return text;
+    // Half a surrogate pair is no character, and two such halves could join
+    // into one (a pad in front of a lone low surrogate).
+    if (pad.isSurrogate())
+        pad = QChar::ReplacementCharacter;
     const qsizetype padBytes = Utf8Length(QStringView(&pad, 1));
     const qsizetype pads = (width - length + padBytes - 1) / padBytes;
     return QString(pads, pad) + text;

@@ -35,7 +35,7 @@ QString RightStr(const QString &text, qsizetype count);
 // The text with pad characters put in front until its length is the width;
 // unchanged when it is already as long or longer (it is never cut). With a
 // multi-byte pad character the result can pass the width by less than one
-// pad character.
+// pad character. A surrogate as pad character is taken as U+FFFD.
 QString PadLeft(const QString &text, qsizetype width, QChar pad);
 
 // True when the text is exactly one character and that character is one of

@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("accented letter sorts by the locale, not code point")
             << QStringList{"Zebra", "éclair", "apple"} << true << QStringList{"apple", "éclair", "Zebra"}
             << QList<qint64>{2, 1, 0};
+        QTest::newRow("empty text before text that collates as nothing")
+            << QStringList{QStringLiteral("\u00AD"), "", "a", QString(QChar(0))} << true
+            << QStringList{"", QString(QChar(0)), QStringLiteral("\u00AD"), "a"} << QList<qint64>{1, 3, 0, 2};
         QTest::newRow("one line") << QStringList{"x"} << false << QStringList{"x"} << QList<qint64>{0};
         QTest::newRow("empty list") << QStringList{} << true << QStringList{} << QList<qint64>{};
         QTest::newRow("already sorted keys")
@@ -135,8 +138,8 @@ private slots:
     {
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<int>("vocabulary");
-        QTest::newRow("short lists, many duplicates") << 12 << 4;
-        QTest::newRow("medium lists, many duplicates") << 300 << 6;
+        QTest::newRow("short lists, many duplicates") << 12 << 6;
+        QTest::newRow("medium lists, many duplicates") << 300 << 19;
         QTest::newRow("long lists, few duplicates") << 2000 << 200;
     }
     void sameOrderAsThePlainQuickSort()
@@ -145,15 +148,20 @@ private slots:
         QFETCH(int, vocabulary);
         // Words that differ only in case or accent, or not at all, so that many
         // lines compare equal and their order depends on the exact algorithm.
-        static const QStringList stems{"a", "A", "b", "B", "ab", "Ab", "aB", "e", "é", "É", "E",
-                                       "alice blue", "Alice Blue", "0 0 0", "10", "9"};
+        // The empty text and texts that collate as nothing (U+0000, a soft
+        // hyphen) are among them.
+        static const QStringList stems{"a", "A", "b", "B", "", "ab", "Ab", "aB", "e", "é", "É", "E",
+                                       QString(QChar(0)), QStringLiteral("\u00AD"), "alice blue",
+                                       "Alice Blue", "0 0 0", "10", "9"};
         QRandomGenerator random(4711);
         for (int round = 0; round < 60; ++round) {
             const int length = int(random.bounded(maxLength + 1));
             TSortLines list;
             for (int i = 0; i < length; ++i) {
                 const int word = int(random.bounded(vocabulary));
-                const QString text = stems.at(word % stems.size()) + QString::number(word / stems.size());
+                QString text = stems.at(word % stems.size());
+                if (word >= stems.size())
+                    text += QString::number(word / stems.size());
                 list.append({text, qint64(random.generate64())});
             }
             for (int direction : {1, -1}) {

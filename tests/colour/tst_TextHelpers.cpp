@@ -79,6 +79,8 @@ private slots:
         QTest::newRow("negative width") << "7" << -2 << QChar('0') << "7";
         QTest::newRow("multi-byte text counts its bytes") << "ü" << 3 << QChar(' ') << " ü";
         QTest::newRow("multi-byte pad never cuts") << "a" << 4 << QChar(0x00E9) << "ééa";
+        QTest::newRow("surrogate pad cannot pair with the text")
+            << QString(QChar(0xDE00)) << 2 << QChar(0xD83D) << QString(QChar(0xFFFD)) + QChar(0xDE00);
     }
     void padLeft()
     {

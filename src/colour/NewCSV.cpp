@@ -17,7 +17,10 @@ void TNewCSV::SetSourceString(const QString &text)
     // non-ASCII character equals an ASCII one.
     const bool canSplit = m_separator.size() == 1 && m_separator.at(0).unicode() < 0x80;
     const char16_t sep = canSplit ? m_separator.at(0).unicode() : 0;
-    const char16_t dq = static_cast<unsigned char>(m_dq) < 0x80 ? char16_t(m_dq) : 0xFFFF;
+    // A quote byte of 0x80 or above would only ever match part of a
+    // multi-byte character, so such a quote character quotes nothing.
+    const bool canQuote = static_cast<unsigned char>(m_dq) < 0x80;
+    const char16_t dq = char16_t(static_cast<unsigned char>(m_dq));
 
     const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
@@ -30,7 +33,7 @@ void TNewCSV::SetSourceString(const QString &text)
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (c == dq) {
+        if (canQuote && c == dq) {
             flushRun(i);
             if (inQuotes && i + 1 < n && p[i + 1] == dq) {
                 field.append(QChar(dq));

@@ -9,7 +9,8 @@
 // Only a separator of exactly one ASCII character ever matches (a separator of
 // several characters, or of one non-ASCII character, which is several bytes in
 // UTF-8, leaves the line in one field). The quote character is one ASCII
-// character. Fields are never trimmed.
+// character; a byte of 0x80 or above as quote character quotes nothing (in
+// UTF-8 it could only match part of a character). Fields are never trimmed.
 class TNewCSV
 {
 public:

@@ -61,6 +61,18 @@ private slots:
         csv.SetSourceString(QStringLiteral("'a,b',\"c\""));
         QCOMPARE(csv.FieldList(), (QStringList{"a,b", "\"c\""}));
     }
+
+    void nonAsciiQuoteCharacterQuotesNothing()
+    {
+        TNewCSV csv;
+        csv.SetDQ(char(0xBF));
+        // U+FFFF and "¿" (C2 BF in UTF-8) hold no quote byte of their own.
+        const QString line = QChar(0xFFFF) + QStringLiteral("a,\u00BFb,c") + QChar(0xFFFF);
+        csv.SetSourceString(line);
+        const QStringList fields{QChar(0xFFFF) + QStringLiteral("a"), QStringLiteral("\u00BFb"),
+                                 QStringLiteral("c") + QChar(0xFFFF)};
+        QCOMPARE(csv.FieldList(), fields);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNewCSV)

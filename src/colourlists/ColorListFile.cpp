@@ -7,9 +7,62 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 const QString ProgramCaption = QStringLiteral("Spectrelle 1.0");
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing beyond
+// U+10FFFF, no sequence cut off at the end.
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const uchar c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        uchar lo = 0x80;
+        uchar hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                lo = 0xA0; // overlong below
+            else if (c == 0xED)
+                hi = 0x9F; // surrogates above
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                lo = 0x90; // overlong below
+            else if (c == 0xF4)
+                hi = 0x8F; // beyond U+10FFFF above
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < lo || p[1] > hi)
+            return false;
+        for (int i = 2; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
 
 // Splits at CR LF, LF or CR; a break at the very end opens no further line.
 QStringList SplitLines(const QString &text)
@@ -43,6 +96,33 @@ bool FitsLatin1(const QStringList &lines)
     return true;
 }
 
+// Reads to the end, sized for the expected length, but stops once more than
+// `limit` bytes came (a file that grew after its size was taken).
+QByteArray ReadAtMost(QFile &file, qint64 expected, qint64 limit, bool &tooLarge)
+{
+    QByteArray bytes;
+    bytes.resize(qMin(expected, limit) + 1); // one more byte shows the end
+    qint64 total = 0;
+    tooLarge = false;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit) {
+                tooLarge = true;
+                return QByteArray();
+            }
+            bytes.resize(qMin(total * 2, limit + 1));
+        }
+        const qint64 n = file.read(bytes.data() + total, bytes.size() - total);
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        total += n;
+    }
+    bytes.truncate(total);
+    return bytes;
+}
+
 QString FileNameOnly(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -55,14 +135,11 @@ TColorListText DecodeColorListBytes(const QByteArray &bytes)
     static const QByteArray Bom("\xEF\xBB\xBF");
     const bool hasBom = bytes.startsWith(Bom);
     const QByteArrayView body = hasBom ? QByteArrayView(bytes).sliced(Bom.size()) : QByteArrayView(bytes);
-
-    // The BOM was removed above; a second one is text and stays.
-    // Stateless, so that a sequence cut off at the end counts as an error.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return {SplitLines(text), TListEncoding::Utf8};
+    if (IsValidUtf8(body)) {
+        // The mark was removed above; a second one is text and stays.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return {SplitLines(utf8.decode(body)), TListEncoding::Utf8};
+    }
     // Not UTF-8: every byte is one character, the first three included.
     return {SplitLines(QString::fromLatin1(bytes)), TListEncoding::Latin1};
 }
@@ -104,15 +181,14 @@ TColorListFileRead ReadColorListFile(const QString &fileName)
         result.Message = CannotReadFileText(fileName);
         return result;
     }
-    // Read one byte past the limit so that a file grown since the size test is
-    // refused too.
-    const QByteArray bytes = file.read(MaxColorListFileSize + 1);
+    bool tooLarge = false;
+    const QByteArray bytes = ReadAtMost(file, info.size(), MaxColorListFileSize, tooLarge);
     if (file.error() != QFileDevice::NoError) {
         result.State = TColorListFileState::Unreadable;
         result.Message = CannotReadFileText(fileName);
         return result;
     }
-    if (bytes.size() > MaxColorListFileSize) {
+    if (tooLarge) {
         result.State = TColorListFileState::TooLarge;
         return result;
     }

@@ -64,6 +64,11 @@ private slots:
         QTest::newRow("Latin-1 keeps bytes that look like a mark")
             << QByteArray("\xEF\xBB\xBF\xFF,1 2 3") << QStringList{QString::fromLatin1("\xEF\xBB\xBF\xFF,1 2 3")} << true;
         QTest::newRow("truncated UTF-8 at the end") << QByteArray("a,1 2 3\r\n\xC3") << QStringList{"a,1 2 3", QString(QChar(0xC3))} << true;
+        QTest::newRow("second byte-order mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a,1 2 3")
+                                                        << QStringList{QString(QChar(0xFEFF)) + "a,1 2 3"} << false;
+        QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF,1 2 3") << QStringList{QString::fromLatin1("\xC0\xAF,1 2 3")} << true;
+        QTest::newRow("encoded surrogate is not UTF-8") << QByteArray("\xED\xA0\x80,1 2 3") << QStringList{QString::fromLatin1("\xED\xA0\x80,1 2 3")} << true;
+        QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x8E\xA8,1 2 3") << QStringList{QString::fromUtf8("\U0001F3A8,1 2 3")} << false;
         QTest::newRow("blanks are kept") << QByteArray(" a , 1 2 3 \r\n") << QStringList{" a , 1 2 3 "} << false;
     }
     void decode()

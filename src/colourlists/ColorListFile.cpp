@@ -271,7 +271,8 @@ QString CannotReadFileText(const QString &fileName)
 
 QString ConfirmDeleteColorText(const QString &name)
 {
-    return QStringLiteral("Are You Sure to delete Color ") + u'\r' + name;
+    // A line break as Qt's message boxes show one.
+    return QStringLiteral("Are You Sure to delete Color ") + u'\n' + name;
 }
 
 QString MainCaption(bool portableMode)

@@ -93,6 +93,7 @@ TPreparedColorList PrepareColorList(const QString &fileName);
 
 // Texts -----------------------------------------------------------------------------
 
+// "Cannot write the file", a line break and the path.
 QString CannotWriteFileText(const QString &fileName);
 // One message for several files that could not be written, one path per line.
 QString CannotWriteFilesText(const QStringList &fileNames);
@@ -104,7 +105,7 @@ inline const QString LoadColorListFailedText = QStringLiteral("er is ergens iets
 inline const QString UnknownColorFilenameText = QStringLiteral("Unknown Color Filename");
 inline const QString LastColorNotRemovedText = QStringLiteral("The last Color in the List may not be removed.");
 
-// "Are You Sure to delete Color ", a carriage return and the name.
+// "Are You Sure to delete Color ", a line break and the name.
 QString ConfirmDeleteColorText(const QString &name);
 
 // The main window's caption: "Spectrelle 1.0", "Spectrelle 1.0 p" in portable

@@ -61,6 +61,7 @@ bool IsExcludedForDrop(QStringView fileName)
 
 QString NotPermittedDropText()
 {
+    // A line break as Qt's message boxes show one.
     return QStringLiteral("Not permitted extensions are:") + u'\n'
            + QStringLiteral(".exe. dll .jpg .bmp .gif .png .jpeg .doc .docx .xlm .chm .htm .html .css .zip .ini");
 }

@@ -340,7 +340,7 @@ private slots:
     {
         QCOMPARE(CannotWriteFilesText({QStringLiteral("/a/x.kll"), QStringLiteral("/a/y.kll")}),
                  QStringLiteral("Cannot write the file\n/a/x.kll\n/a/y.kll"));
-        QCOMPARE(ConfirmDeleteColorText(QStringLiteral("Snow")), QStringLiteral("Are You Sure to delete Color \rSnow"));
+        QCOMPARE(ConfirmDeleteColorText(QStringLiteral("Snow")), QStringLiteral("Are You Sure to delete Color \nSnow"));
     }
 };
 

@@ -132,3 +132,14 @@ TRGB OklchToRGBGamma(double L, double C, double hueDegrees)
     };
     return {channel(lin.r), channel(lin.g), channel(lin.b)};
 }
+
+bool TryOklchToColor(double L, double C, double h, TGraphicsColor &color)
+{
+    if (!std::isfinite(L) || !std::isfinite(C) || !std::isfinite(h))
+        return false;
+    const Linear lin = OklabToLinear(L, C * std::cos(h), C * std::sin(h));
+    if (!std::isfinite(lin.r) || !std::isfinite(lin.g) || !std::isfinite(lin.b))
+        return false;
+    color = OklchToColor(L, C, h);
+    return true;
+}

@@ -2,7 +2,6 @@
 
 #include "colour/ConversionError.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -185,7 +184,7 @@ private slots:
     }
 
     // Megabytes of clipboard text, on many lines or on one: every step the
-    // window takes stays linear.
+    // window takes on it works (bench_paste measures how fast).
     void hugeClipboardText()
     {
         QString manyLines;
@@ -195,8 +194,6 @@ private slots:
         for (int i = 0; i < 400000; ++i)
             oneLine += QStringLiteral("rgb(1 2 3 "); // about 4 MB, blanks and wrappers everywhere
 
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(LimitHintText(manyLines).size(), MaxHintLength);
         QCOMPARE(PasteButtonHint(oneLine).size(), MaxHintLength);
         QCOMPARE(PastedLine(manyLines), QStringLiteral("rgba(255, 128, 0, 0.5)"));
@@ -204,8 +201,6 @@ private slots:
         const QString normalised = NormalisePastedColorText(oneLine);
         QVERIFY(normalised.startsWith(QStringLiteral("1,2,3,1,2,3,")));
         QVERIFY(!normalised.contains(QLatin1Char(' ')));
-        // A generous bound: only a runaway (quadratic) step could reach it.
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -55,7 +57,9 @@ public:
 
 const QList<TGraphicsColor> twoColours{0x0000FF, 0x008000}; // red 255; green 128
 
-// Makes writes beyond a few bytes fail for this process, like a full disk.
+#ifdef Q_OS_UNIX
+// Makes writes beyond a few bytes fail for this process, like a full disk
+// (also for root, who passes every permission check).
 class FileSizeLimit
 {
 public:
@@ -79,6 +83,7 @@ private:
     void (*m_oldHandler)(int) = nullptr;
     bool m_ok = false;
 };
+#endif
 
 } // namespace
 
@@ -164,6 +169,9 @@ private slots:
 
     void failedWriteKeepsTheOldFile()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a file size limit");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("undo.kll"));
         const QByteArray old("Color1,1 2 3\r\n");
@@ -180,6 +188,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("undo.kll")});
+#endif
     }
 
     void nothingRememberedShowsNoDialog()

@@ -16,6 +16,8 @@ constexpr int HSVIntDivisor = 15300; // 60 * 255
 
 constexpr TGraphicsColor clBlack = 0x000000;
 constexpr TGraphicsColor clWhite = 0xFFFFFF;
+// The toolkit's "no colour".
+constexpr TGraphicsColor clNone = 0x1FFFFFFF;
 
 // Windows bitmap triple order: blue, green, red.
 struct TRGBTriple

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QtDebug>
 
 #include <exception>
@@ -26,6 +27,13 @@ namespace {
 constexpr qsizetype MaxSettingsFileSize = 64 * 1024 * 1024;
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+// QString::fromUtf8 drops a leading U+FEFF, which in a value is text.
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(bytes);
+}
 
 bool isTrimmed(char c)
 {
@@ -174,15 +182,26 @@ TIniFile::TIniFile(const QString &fileName)
         }
         return;
     }
-    // Read at most one byte past the limit: a device without a size (a
-    // special file) would otherwise be read for ever.
-    const QByteArray data = file.read(MaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        m_loadFailed = true;
-        qWarning("Settings file %s cannot be read: %s", qUtf8Printable(fileName), qUtf8Printable(file.errorString()));
-        return;
+    // Read in chunks up to the limit: a device without a size (a special
+    // file) would otherwise be read for ever.
+    QByteArray data;
+    bool tooLarge = !file.isSequential() && file.size() > MaxSettingsFileSize;
+    if (!tooLarge && !file.isSequential())
+        data.reserve(file.size());
+    char chunk[65536];
+    while (!tooLarge) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) {
+            m_loadFailed = true;
+            qWarning("Settings file %s cannot be read: %s", qUtf8Printable(fileName), qUtf8Printable(file.errorString()));
+            return;
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, n);
+        tooLarge = data.size() > MaxSettingsFileSize;
     }
-    if (data.size() > MaxSettingsFileSize) {
+    if (tooLarge) {
         m_loadFailed = true;
         qWarning("Settings file %s is too large to be a settings file; it is left alone", qUtf8Printable(fileName));
         return;
@@ -251,7 +270,7 @@ QString TIniFile::ReadValue(const QString &section, const QString &key, const QS
             continue;
         }
         if (inSection && namesMatch(lineKey(t), wantedKey))
-            return QString::fromUtf8(lineValue(t));
+            return decodeUtf8(lineValue(t));
     }
     return defaultValue;
 }
@@ -314,11 +333,15 @@ void TIniFile::Save()
         if (m_resetAttributes)
             resetAttributes(m_fileName);
 
-        qsizetype total = 0;
+        qsizetype total = 3;
         for (const QByteArray &line : m_lines)
             total += line.size() + 2;
         QByteArray data;
         data.reserve(total);
+        // No byte-order mark, unless the first line itself begins with the
+        // mark's bytes: the next load would take them for one and drop them.
+        if (!m_lines.isEmpty() && m_lines.front().startsWith(Utf8Bom))
+            data.append(Utf8Bom);
         for (const QByteArray &line : m_lines) {
             data.append(line);
             data.append("\r\n", 2);

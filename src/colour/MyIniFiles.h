@@ -9,7 +9,9 @@
 // text file, and this store reads and edits it line by line:
 //
 // - Lines end at CR LF, LF or CR; a leading byte-order mark is skipped. Saving
-//   writes every line followed by CR LF and no byte-order mark.
+//   writes every line followed by CR LF, without a byte-order mark; only when
+//   the first line itself begins with the mark's bytes is a mark written in
+//   front, so that the line survives the next load.
 // - Lines are kept as the bytes read, so a line no write touches is saved back
 //   as it was, even when it is not valid UTF-8.
 // - "Trim" removes every character below 33 from both ends.

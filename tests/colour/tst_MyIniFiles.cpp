@@ -299,6 +299,9 @@ private slots:
         QTest::newRow("untouched lines keep their bytes, mark dropped, CR LF line ends")
             << QByteArray("\xEF\xBB\xBFloose \xff line\n[S]\r  odd\t\xc3(  \nk=1") << "S" << "k" << "2"
             << QByteArray("loose \xff line\r\n[S]\r\n  odd\t\xc3(  \r\nk=2\r\n");
+        QTest::newRow("doubled byte-order mark: the line keeps its own")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\n") << "S" << "k" << "v"
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\n[S]\r\nk=v\r\n");
         QTest::newRow("CR and LF in a value written as blanks")
             << QByteArray("[S]\r\n") << "S" << "k" << "a\r\n[Evil]\nb=1" << QByteArray("[S]\r\nk=a  [Evil] b=1\r\n");
         QTest::newRow("CR and LF in names written as blanks")
@@ -327,6 +330,7 @@ private slots:
         QTest::newRow("leading and trailing blanks dropped") << "  v  " << "v";
         QTest::newRow("quotes around dropped") << "\"quoted\"" << "quoted";
         QTest::newRow("non-ASCII text") << QString::fromUtf8("Gr\u00fcn \u2014 \U0001F600") << QString::fromUtf8("Gr\u00fcn \u2014 \U0001F600");
+        QTest::newRow("value beginning with U+FEFF") << QString::fromUtf8("\ufeffx") << QString::fromUtf8("\ufeffx");
         QTest::newRow("file name with a line break") << "/home/u/a\nb.kll" << "/home/u/a b.kll";
         QTest::newRow("line break at the end") << "v\r\n" << "v";
     }
@@ -405,6 +409,27 @@ private slots:
         QCOMPARE(after & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                  readOnly | QFileDevice::WriteOwner);
 #endif
+    }
+
+    void oversizedFileIsLeftAlone()
+    {
+        // Far larger than any settings file; sparse, so it costs no disk.
+        const qint64 size = 64 * 1024 * 1024 + 1;
+        {
+            QFile f(m_file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("[S]\r\nk=1\r\n") > 0);
+            QVERIFY(f.resize(size));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("too large"));
+        TIniFile ini(m_file);
+        QCOMPARE(ini.ReadInteger("S", "k", 7), 7);
+        QTest::ignoreMessage(QtWarningMsg, anySaveWarning);
+        ini.WriteInteger("S", "k", 2);
+        QCOMPARE(QFileInfo(m_file).size(), size);
+        QFile f(m_file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(10), QByteArray("[S]\r\nk=1\r\n"));
     }
 
     void saveIntoMissingFolderIsSilent()

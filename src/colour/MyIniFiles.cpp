@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "SafeFileWrite.h"
 #include <QStringDecoder>
 #include <QtDebug>
 
@@ -347,21 +347,9 @@ void TIniFile::Save()
             data.append("\r\n", 2);
         }
 
-        QSaveFile file(m_fileName);
-        // A writable file in a folder where no new file can be made is
-        // still saved, in place.
-        file.setDirectWriteFallback(true);
-        if (!file.open(QIODevice::WriteOnly)) {
-            qWarning("Settings file %s cannot be saved: %s", qUtf8Printable(m_fileName), qUtf8Printable(file.errorString()));
-            return;
-        }
-        if (file.write(data) != data.size()) {
-            qWarning("Settings file %s cannot be saved: %s", qUtf8Printable(m_fileName), qUtf8Printable(file.errorString()));
-            file.cancelWriting();
-            return;
-        }
-        if (!file.commit())
-            qWarning("Settings file %s cannot be saved: %s", qUtf8Printable(m_fileName), qUtf8Printable(file.errorString()));
+        QString error;
+        if (!WriteFileAtomically(m_fileName, data, &error))
+            qWarning("Settings file %s cannot be saved: %s", qUtf8Printable(m_fileName), qUtf8Printable(error));
     } catch (const std::exception &e) {
         qWarning("Settings file %s cannot be saved: %s", qUtf8Printable(m_fileName), e.what());
     } catch (...) {

@@ -1,10 +1,10 @@
 #include "ColorListFile.h"
 
 #include "ColorListLine.h"
+#include "colour/SafeFileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -204,19 +204,7 @@ TColorListWriteResult WriteColorListFile(const QString &fileName, const QStringL
     const QByteArray bytes = EncodeColorListLines(lines, encoding);
     result.Encoding = encoding;
 
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // A short write (a full disk, a size limit) can pass unnoticed until the
-    // file is committed, and commit() does not always see it: flush first and
-    // give up before the old file is replaced.
-    ok = ok && file.write(bytes) == bytes.size() && file.flush();
-    if (ok) {
-        ok = file.commit();
-    } else if (file.isOpen()) {
-        file.cancelWriting();
-        file.commit(); // discards the temporary file
-    }
+    const bool ok = WriteFileAtomically(fileName, bytes);
     result.Ok = ok;
     if (!ok)
         result.Message = CannotWriteFileText(fileName);

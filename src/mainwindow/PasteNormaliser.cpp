@@ -4,92 +4,36 @@
 #include "colour/NewCSV.h"
 #include "colour/Rounding.h"
 #include "colour/StrictConvert.h"
+#include "colour/TextRoutines.h"
 
 #include <algorithm>
 
-// The small text routines below follow the parser's: counting and replacing
-// left to right, "any case" comparing ASCII-lower-cased copies (the patterns
-// are all ASCII, and a fold that changes lengths could not map positions
-// back). They are to be replaced by the shared ones when both meet.
 namespace {
 
-char16_t asciiLower(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
-}
-
-QString asciiLowerCase(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        c = QChar(asciiLower(c.unicode()));
-    return out;
-}
-
+// "Any case" compares ASCII letters only: the prefixes are all ASCII.
 bool lowerStartsWith(const QString &text, QLatin1String prefix)
 {
-    if (text.size() < prefix.size())
-        return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i)
-        if (asciiLower(text.at(i).unicode()) != char16_t(prefix.at(i).unicode()))
-            return false;
-    return true;
+    return StartsWith(AsciiLower(QStringView(text).left(prefix.size())), QString(prefix));
 }
 
-// Occurrences of a one-character text, from position `from` on.
-qsizetype countChar(const QString &text, QChar c, qsizetype from = 0)
+qsizetype countChar(const QString &text, QChar c)
 {
-    return from >= text.size() ? 0 : QStringView(text).mid(from).count(c);
+    return CountOccurrences(QStringView(&c, 1), text);
 }
 
-QString replaceAll(const QString &text, const QString &old, const QString &replacement)
+qsizetype countCharAfterFirst(const QString &text, QChar c)
 {
-    if (old.isEmpty())
-        return text;
-    QString out = text;
-    out.replace(old, replacement, Qt::CaseSensitive);
-    return out;
-}
-
-// Every occurrence of old (ASCII letters compared in any case) removed.
-QString removeAllAnyCase(const QString &text, QLatin1String old)
-{
-    const QString lowered = asciiLowerCase(text);
-    const QString oldLowered = asciiLowerCase(QString(old));
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = lowered.indexOf(oldLowered, from, Qt::CaseSensitive);
-        if (at < 0)
-            break;
-        out.append(QStringView(text).mid(from, at - from));
-        from = at + oldLowered.size();
-    }
-    out.append(QStringView(text).mid(from));
-    return out;
+    return CountOccurrencesAfterFirst(QStringView(&c, 1), text);
 }
 
 QString removeAll(const QString &text, QLatin1String old)
 {
-    return replaceAll(text, QString(old), QString());
+    return ReplaceAll(text, QString(old), QString());
 }
 
-bool isTrimmed(QChar c)
+QString removeAllAnyCase(const QString &text, QLatin1String old)
 {
-    return c.unicode() <= u' ';
-}
-
-// Blanks and control characters removed from both ends.
-QString trimControl(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isTrimmed(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmed(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
+    return ReplaceAllIgnoreCase(text, QString(old), QString());
 }
 
 QString listIndexMessage(qsizetype index)
@@ -119,7 +63,7 @@ QString takeAlpha(const QString &S, const TPasteHooks &hooks)
 
 int PastedAlphaPercent(const QString &field)
 {
-    QString text = trimControl(field);
+    QString text = TrimControlAndBlanks(field).toString();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     double a = 0;
     if (!TryStrToFloat(text, QLatin1Char('.'), a))
@@ -135,7 +79,7 @@ QString NormalisePastedColorText(const QString &editText, const TPasteHooks &hoo
     const QChar blank(u' ');
     const QChar percent(u'%');
 
-    QString S = trimControl(editText);
+    QString S = TrimControlAndBlanks(editText).toString();
 
     // An OKLCH text written with decimal commas.
     if (countChar(S, comma) == 3 && countChar(S, blank) == 2)
@@ -163,7 +107,7 @@ QString NormalisePastedColorText(const QString &editText, const TPasteHooks &hoo
 
     // The "%" counts below skip the first character (these texts start with
     // a letter).
-    const qsizetype rgbPercents = countChar(S, percent, 1);
+    const qsizetype rgbPercents = countCharAfterFirst(S, percent);
     if ((lowerStartsWith(S, QLatin1String("rgb(")) || lowerStartsWith(S, QLatin1String("rgba(")))
         && (rgbPercents == 0 || rgbPercents == 3)) {
         S.replace(blank, comma);
@@ -175,12 +119,12 @@ QString NormalisePastedColorText(const QString &editText, const TPasteHooks &hoo
             S = takeAlpha(S, hooks);
     }
 
-    if (lowerStartsWith(S, QLatin1String("cmyk(")) && countChar(S, percent, 1) == 0) {
+    if (lowerStartsWith(S, QLatin1String("cmyk(")) && countCharAfterFirst(S, percent) == 0) {
         S = removeAllAnyCase(S, QLatin1String("cmyk("));
         S = removeAll(S, QLatin1String(")"));
         if (hooks.setNotation)
             hooks.setNotation(9);
-    } else if (S.startsWith(QLatin1String("cmyk(")) && countChar(S, percent, 1) == 4) {
+    } else if (S.startsWith(QLatin1String("cmyk(")) && countCharAfterFirst(S, percent) == 4) {
         S = removeAllAnyCase(S, QLatin1String("cmyk("));
         S = removeAll(S, QLatin1String(")"));
         S = removeAll(S, QLatin1String("%"));

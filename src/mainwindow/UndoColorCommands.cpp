@@ -1,39 +1,14 @@
 #include "UndoColorCommands.h"
 
+#include "colour/SafeFileWrite.h"
+
+#include "colourlists/ExcludedExtensions.h"
 #include "mainwindow/Prompts.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-// The extension of a path as written, with its point ("" when the file name
-// holds no point): what the save dialogs compare with the refused list.
-QString extractFileExt(const QString &path)
-{
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot < slash)
-        return QString();
-    return path.mid(dot);
-}
-
-// Extensions a colour list may not have, compared exactly (case-sensitive).
-// To be replaced by the shared ExcludedExtensions table of the colour-list
-// code when both meet.
-bool isExcludedExtension(const QString &extension)
-{
-    static const char *const excluded[] = {".exe", ".dll", ".jpg", ".bmp", ".gif", ".png", ".jpeg", ".doc",
-                                           ".docx", ".xlm", ".chm", ".htm", ".html", ".css", ".zip", ".ini"};
-    for (const char *e : excluded)
-        if (extension == QLatin1String(e))
-            return true;
-    return false;
-}
-
-} // namespace
 
 QString ResetUndoRedoCaption()
 {
@@ -77,24 +52,7 @@ QByteArray UndoColorListBytes(const QList<TGraphicsColor> &colors)
 
 bool WriteUndoColorList(const QString &fileName, const QList<TGraphicsColor> &colors, QString *errorString)
 {
-    QSaveFile file(fileName);
-    // A writable file in a folder where no new file can be made is still saved.
-    file.setDirectWriteFallback(true);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = UndoColorListBytes(colors);
-        ok = file.write(bytes) == bytes.size();
-        // commit() does not report a buffer that failed to reach the disk
-        // (a short write on a full disk): flush first and check.
-        ok = ok && file.flush();
-        ok = ok && file.commit();
-    }
-    if (!ok) {
-        if (errorString)
-            *errorString = file.errorString();
-        file.cancelWriting();
-    }
-    return ok;
+    return WriteFileAtomically(fileName, UndoColorListBytes(colors), errorString);
 }
 
 TSaveUndoColorsOutcome SaveUndoColorsAsList(const QList<TGraphicsColor> &colors, const QString &dataDir,
@@ -122,9 +80,8 @@ TSaveUndoColorsOutcome SaveUndoColorsAsList(const QList<TGraphicsColor> &colors,
     memory.WriteFilesInteger(answer->filterIndex, UndoColorsFilterKey());
     memory.WriteFilesName(answer->fileName, UndoColorsNameKey());
 
-    const QString extension = extractFileExt(answer->fileName);
-    if (isExcludedExtension(extension)) {
-        prompts.Information(extension + QStringLiteral(" is not permitted extension"), InformationTitle());
+    if (IsExcludedForSave(answer->fileName)) {
+        prompts.Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
         outcome.kind = TSaveUndoColorsOutcome::RefusedExtension;
         return outcome;
     }

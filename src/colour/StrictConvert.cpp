@@ -130,10 +130,22 @@ bool TryStrToFloat(QStringView text, QChar decimalMark, double &value)
     ascii.reserve(text.size());
     qsizetype i = 0;
     const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
         ascii.append(char(text[i++].unicode()));
+    }
     int digits = 0;
+    // The power of ten of the first non-zero digit, counted apart from the
+    // exponent; only its sign matters (see below), so it saturates.
+    constexpr qint64 kSaturated = qint64(1) << 40;
+    qint64 leadPower = 0;
+    bool nonZeroSeen = false;
     while (i < n && isAsciiDigit(text[i])) {
+        if (nonZeroSeen)
+            leadPower = qMin(leadPower + 1, kSaturated);
+        else if (text[i] != u'0')
+            nonZeroSeen = true;
         ascii.append(char(text[i++].unicode()));
         ++digits;
     }
@@ -141,24 +153,35 @@ bool TryStrToFloat(QStringView text, QChar decimalMark, double &value)
         ascii.append('.');
         ++i;
         while (i < n && isAsciiDigit(text[i])) {
+            if (!nonZeroSeen) {
+                leadPower = qMax(leadPower - 1, -kSaturated);
+                nonZeroSeen = text[i] != u'0';
+            }
             ascii.append(char(text[i++].unicode()));
             ++digits;
         }
     }
     if (digits == 0)
         return false;
+    qint64 exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ascii.append('e');
         ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        bool negativeExponent = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            negativeExponent = text[i] == u'-';
             ascii.append(char(text[i++].unicode()));
+        }
         int expDigits = 0;
         while (i < n && isAsciiDigit(text[i])) {
+            exponent = qMin(exponent * 10 + (text[i].unicode() - '0'), kSaturated);
             ascii.append(char(text[i++].unicode()));
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
@@ -169,6 +192,12 @@ bool TryStrToFloat(QStringView text, QChar decimalMark, double &value)
         ++first;
     const char *last = ascii.constData() + ascii.size();
     const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec == std::errc::result_out_of_range && end == last && nonZeroSeen && leadPower + exponent < 0) {
+        // Too small for a double: the nearest double is zero. Only numbers
+        // too large for a double are refused.
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
     if (ec != std::errc() || end != last || !std::isfinite(v))
         return false;
     value = v;

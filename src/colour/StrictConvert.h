@@ -25,7 +25,8 @@ qint32 HexToInt(QStringView digits);
 
 // A decimal number with the given decimal mark: optional sign, digits with at
 // most one mark, at least one digit, an optional exponent ("e5", "E-3").
-// NaN, infinities and numbers that overflow a double are refused.
+// NaN, infinities and numbers too large for a double are refused; a number
+// too small for one reads as zero (with its sign), its nearest double.
 bool TryStrToFloat(QStringView text, QChar decimalMark, double &value);
 double StrToFloat(QStringView text, QChar decimalMark);
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class TestStrictConvert : public QObject
 {
     Q_OBJECT
@@ -96,6 +98,21 @@ private slots:
         QTest::newRow("nan") << "nan" << QChar('.') << false << 0.0;
         QTest::newRow("inf") << "inf" << QChar('.') << false << 0.0;
         QTest::newRow("overflow") << "1e400" << QChar('.') << false << 0.0;
+        QTest::newRow("negative overflow") << "-1e400" << QChar('.') << false << 0.0;
+        QTest::newRow("overflow with a tiny mantissa") << "0.000001e315" << QChar('.') << false << 0.0;
+        QTest::newRow("too small for a double is zero") << "1e-400" << QChar('.') << true << 0.0;
+        QTest::newRow("too small, negative") << "-25e-401" << QChar('.') << true << -0.0;
+        QTest::newRow("too small with a long mantissa") << "123456789012345678901234567890e-500" << QChar('.')
+                                                        << true << 0.0;
+        QTest::newRow("too small through a huge exponent") << "5e-99999999999999999999999" << QChar('.') << true
+                                                           << 0.0;
+        QTest::newRow("below half the smallest double") << "2e-324" << QChar('.') << true << 0.0;
+        QTest::newRow("smallest double") << "4.9e-324" << QChar('.') << true << 4.9e-324;
+        QTest::newRow("huge mantissa, tiny exponent") << "1" + QString(400, u'0') + "e-800" << QChar('.') << true
+                                                      << 0.0;
+        QTest::newRow("huge mantissa, exponent not enough") << "1" + QString(400, u'0') + "e-50" << QChar('.')
+                                                            << false << 0.0;
+        QTest::newRow("zero with a huge exponent") << "0e999999" << QChar('.') << true << 0.0;
         QTest::newRow("mark alone") << "." << QChar('.') << false << 0.0;
         QTest::newRow("exponent without digits") << "1e" << QChar('.') << false << 0.0;
         QTest::newRow("blank") << " 1" << QChar('.') << false << 0.0;
@@ -110,10 +127,12 @@ private slots:
         QFETCH(double, value);
         double v = 0;
         QCOMPARE(TryStrToFloat(text, mark, v), ok);
-        if (ok)
+        if (ok) {
             QCOMPARE(v, value);
-        else
+            QCOMPARE(std::signbit(v), std::signbit(value));
+        } else {
             QVERIFY_THROWS_EXCEPTION(ConversionError, StrToFloat(text, mark));
+        }
     }
 };
 

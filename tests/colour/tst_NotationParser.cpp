@@ -193,6 +193,9 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("point locale") << kPointLocale;
         QTest::newRow("decimal-comma locale") << kCommaLocale;
+        // Their mark is the Arabic decimal separator, neither point nor comma.
+        QTest::newRow("Arabic locale") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Persian locale") << QLocale(QLocale::Persian, QLocale::Iran);
     }
     void formatterTextsReadBackInEveryLocale()
     {

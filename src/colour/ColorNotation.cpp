@@ -4,6 +4,7 @@
 #include "ConversionError.h"
 #include "Rounding.h"
 #include "StrictConvert.h"
+#include "TextHelpers.h"
 
 #include <QByteArray>
 #include <array>
@@ -203,16 +204,6 @@ QString Format(TGraphicsColor color, int notation, bool WithUnits, const QLocale
     return buf.text();
 }
 
-QByteArray LeftBytes(const QByteArray &text, qsizetype n)
-{
-    return n < 0 ? QByteArray() : text.left(n);
-}
-
-QByteArray RightBytes(const QByteArray &text, qsizetype n)
-{
-    return n < 0 ? QByteArray() : text.right(n);
-}
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -312,12 +303,7 @@ QString ColorToHexRGB(TGraphicsColor color)
 
 QString HexRGBToDollarHex(const QString &text)
 {
-    const QByteArray t = text.toUtf8();
-    QByteArray out("$00");
-    out += RightBytes(t, 2);
-    out += RightBytes(LeftBytes(t, 4), 2);
-    out += LeftBytes(t, 2);
-    return QString::fromUtf8(out);
+    return QStringLiteral("$00") + RightStr(text, 2) + RightStr(LeftStr(text, 4), 2) + LeftStr(text, 2);
 }
 
 QString ColorToRGBText(TGraphicsColor color)

@@ -70,8 +70,9 @@ TNotationHints NotationHintText(TGraphicsColor color, int notation, const QLocal
 // Six upper-case digits, red, green, blue, of the resolved colour.
 QString ColorToHexRGB(TGraphicsColor color);
 // "$00" then the last two, the middle two and the first two characters:
-// RRGGBB becomes $00BBGGRR. Counted in UTF-8 bytes; a text shorter than six
-// gives overlapping pieces.
+// RRGGBB becomes $00BBGGRR. The pieces are taken with LeftStr and RightStr
+// (UTF-8 bytes, whole characters only); a text shorter than six gives
+// overlapping pieces.
 QString HexRGBToDollarHex(const QString &text);
 // The resolved bytes as "R,G,B".
 QString ColorToRGBText(TGraphicsColor color);

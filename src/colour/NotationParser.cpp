@@ -90,11 +90,13 @@ bool IsDigits(QStringView text)
     return true;
 }
 
-// "OKLCH" numbers take a point or a comma, whatever the locale.
-bool ReadOklchNumber(QStringView field, double &value)
+// "OKLCH" numbers take a point or a comma, whatever the locale, and also the
+// locale's own mark, with which they are written: in a locale whose mark is
+// neither (Arabic, Persian) a copied "OKLCH" text must still read back.
+bool ReadOklchNumber(QStringView field, QChar localeMark, double &value)
 {
     const QStringView t = TrimControlAndBlanks(field);
-    return TryStrToFloat(t, u'.', value) || TryStrToFloat(t, u',', value);
+    return TryStrToFloat(t, u'.', value) || TryStrToFloat(t, u',', value) || TryStrToFloat(t, localeMark, value);
 }
 
 // Single precision as the "RGB %" numbers are held; a value beyond its
@@ -225,8 +227,10 @@ TParsedColorText Parser::ReadOklch(const QString &S)
     const QStringList &fields = Split(S, u' ').FieldList();
     if (fields.size() < 3)
         return Revert();
+    const QChar mark = LocaleDecimalMark(m_locale);
     double L = 0, C = 0, hue = 0;
-    if (!ReadOklchNumber(fields.at(0), L) || !ReadOklchNumber(fields.at(1), C) || !ReadOklchNumber(fields.at(2), hue))
+    if (!ReadOklchNumber(fields.at(0), mark, L) || !ReadOklchNumber(fields.at(1), mark, C)
+        || !ReadOklchNumber(fields.at(2), mark, hue))
         return Revert();
     TGraphicsColor color = 0;
     if (!TryOklchToColor(L, C, hue * kDegreesToRadians, color))

@@ -61,7 +61,8 @@ private:
 // when the text arrives (it may be -1); comma-separated numbers are read in
 // that notation, every other form is recognised by its shape. Texts that are
 // refused give Fallback with Reverted set. The locale gives the decimal mark
-// of "HSV %" numbers only. CSV, when given, is the splitter the caller keeps
+// of "HSV %" numbers; "OKLCH" numbers take a point or a comma in any locale,
+// and the locale's mark as well. CSV, when given, is the splitter the caller keeps
 // (its Separator is set before each split); otherwise a private one is used.
 // Throws NotationConversionError for the unguarded conversions above.
 TParsedColorText ParseNotationText(const QString &Text, int CopyAsOnEntry, TGraphicsColor Fallback,

@@ -130,12 +130,18 @@ private slots:
         // Slot 13 (highlight) resolves to $D77800 without a GUI; its raw low
         // bytes are red 13, green 0, blue 0.
         QTest::newRow("# hex resolves") << int(cnHashHex) << "#0078D7";
+        QTest::newRow("hex resolves") << int(cnHex) << "0078D7";
+        QTest::newRow("C++ hex resolves") << int(cnCppHex) << "0x00D77800";
+        QTest::newRow("Delphi hex resolves") << int(cnDelphiHex) << "$00D77800";
         QTest::newRow("decimal resolves") << int(cnDecimal) << "$00D77800";
         QTest::newRow("RGB resolves") << int(cnRGB) << "0,120,215";
         QTest::newRow("RGB % resolves") << int(cnRGBPercent) << "0.0,47.1,84.3";
         QTest::newRow("VB hex resolves") << int(cnVBHex) << "&hD77800";
         QTest::newRow("HSV reads raw bytes") << int(cnHSV) << "0,255,13";
+        QTest::newRow("HSV % reads raw bytes") << int(cnHSVPercent) << "0,100,5";
+        QTest::newRow("HSL % reads raw bytes") << int(cnHSLPercent) << "0,100,3";
         QTest::newRow("CMYK reads raw bytes") << int(cnCMYK) << "0,255,255,242";
+        QTest::newRow("CMYK % reads raw bytes") << int(cnCMYKPercent) << "0,100,100,95";
         QTest::newRow("OKLCH reads raw bytes") << int(cnOKLCH)
                                                << FormatColorNotation(PackRGB(13, 0, 0), cnOKLCH, false, kPointLocale);
         QTest::newRow("Integer is negative") << int(cnInteger) << "-2147483635";
@@ -215,6 +221,10 @@ private slots:
         // Shorter texts give overlapping pieces.
         QCOMPARE(HexRGBToDollarHex(QStringLiteral("ABC")), QStringLiteral("$00BCBCAB"));
         QCOMPARE(HexRGBToDollarHex(QString()), QStringLiteral("$00"));
+        // Pieces count UTF-8 bytes but never cut a character in two: the
+        // first two bytes of "AÄ..." hold only "A", the last two of "AÄB" only "B".
+        QCOMPARE(HexRGBToDollarHex(QString::fromUtf8("A\u00c4BCDE")), QStringLiteral("$00DEBA"));
+        QCOMPARE(HexRGBToDollarHex(QString::fromUtf8("\u00c4BCDEF")), QString::fromUtf8("$00EFBC\u00c4"));
         QCOMPARE(ColorToRGBText(kOrange), QStringLiteral("255,128,0"));
         QCOMPARE(ColorToRGBText(TGraphicsColor(0x8000000D)), QStringLiteral("0,120,215"));
     }

@@ -69,6 +69,11 @@ private slots:
                                                                   << kFallback << kAsBefore;
         QTest::newRow("three numbers with blanks are OKLCH") << "255 128 0" << only(cnRGB) << false
                                                              << PackRGB(255, 0, 255) << int(cnOKLCH);
+        // Six characters without a comma are taken as "hex" first, and fail there.
+        QTest::newRow("six characters with two blanks fail as hex") << "1 0 90" << any << true << kFallback
+                                                                    << kAsBefore;
+        QTest::newRow("five characters with two blanks are OKLCH") << "1 0 9" << any << false << clWhite
+                                                                   << int(cnOKLCH);
         QTest::newRow("RGB, one component") << "10,0,0" << only(cnRGB) << false << PackRGB(10, 0, 0) << int(cnRGB);
         QTest::newRow("RGB, byte out of range") << "256,0,0" << only(cnRGB) << true << kFallback << kAsBefore;
         QTest::newRow("RGB, negative") << "-1,0,0" << only(cnRGB) << true << kFallback << kAsBefore;
@@ -193,6 +198,9 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("point locale") << kPointLocale;
         QTest::newRow("decimal-comma locale") << kCommaLocale;
+        // Their mark is the Arabic decimal separator, neither point nor comma.
+        QTest::newRow("Arabic locale") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Persian locale") << QLocale(QLocale::Persian, QLocale::Iran);
     }
     void formatterTextsReadBackInEveryLocale()
     {
@@ -328,6 +336,7 @@ private slots:
     void patternsAreExactlyTheDocumentedOnes()
     {
         QCOMPARE(HashHexPattern(), QStringLiteral("^#[0-9A-Fa-f]{3}([0-9A-Fa-f]{3})?$"));
+        QCOMPARE(HexPattern(), QStringLiteral("^[0-9A-Fa-f]{3}([0-9A-Fa-f]{3})?$"));
         QCOMPARE(CppHexPattern(), QStringLiteral("^0x([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
         QCOMPARE(DollarHexPattern(), QStringLiteral("^\\$([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
         QCOMPARE(CMYKPercentPattern(),

@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -74,6 +76,13 @@ QString TScreenColorPicker::RGBValuesText(TGraphicsColor color)
     appendDecimal(out, c.B);
     *out++ = ')';
     return QString::fromLatin1(text, out - text);
+}
+
+bool TScreenColorPicker::hitButton(const QPoint &pos) const
+{
+    if (m_hitAreaKnown)
+        return m_hitArea.contains(pos);
+    return QPushButton::hitButton(pos);
 }
 
 void TScreenColorPicker::mousePressEvent(QMouseEvent *event)
@@ -147,6 +156,10 @@ void TScreenColorPicker::StartPicking()
         return;
     }
     Snapshot = std::move(image);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    m_hitArea = style()->subElementRect(QStyle::SE_PushButtonBevel, &option, this);
+    m_hitAreaKnown = true;
     m_isPicking = true;
     setCursor(Qt::CrossCursor);
     grabMouse();
@@ -171,6 +184,7 @@ void TScreenColorPicker::UpdatePickedColor(QPoint screenPos)
 void TScreenColorPicker::StopPicking()
 {
     m_isPicking = false;
+    m_hitAreaKnown = false;
     releaseMouse();
     unsetCursor();
     Snapshot.reset();

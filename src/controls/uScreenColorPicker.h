@@ -61,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     void StartPicking();
@@ -77,4 +78,8 @@ private:
     // while picking.
     std::optional<QImage> Snapshot;
     QSet<int> m_pressedKeys;
+    // The button's clickable area, taken at the press: during a drag every
+    // movement asks for it, and the style would compute it afresh each time.
+    QRect m_hitArea;
+    bool m_hitAreaKnown = false;
 };

@@ -206,6 +206,20 @@ private slots:
         QVERIFY(QWidget::mouseGrabber() == nullptr);
     }
 
+    // The button shows itself pressed while the pointer is over it, as any
+    // push button does during a drag.
+    void theButtonPopsUpOutsideDuringAPick()
+    {
+        press(Qt::LeftButton);
+        QVERIFY(picker->isDown());
+        sendMouse(picker, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(500, 500), QPoint(300, 5));
+        QVERIFY(!picker->isDown());
+        sendMouse(picker, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(20, 20), QPoint(20, 20));
+        QVERIFY(picker->isDown());
+        release(Qt::LeftButton);
+        QVERIFY(!picker->isDown());
+    }
+
     void otherButtonsStartNoPick_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

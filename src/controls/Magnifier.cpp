@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstring>
 #include <vector>
@@ -74,6 +75,7 @@ TMagnifier::TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoom
     connect(m_timer, &QTimer::timeout, this, &TMagnifier::tmrPickerTimer);
     // A push button reacts to the left button only; the filter sees them all.
     m_button->installEventFilter(this);
+    m_button->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_zoom, &QSpinBox::valueChanged, this, &TMagnifier::seZoomChange);
     connect(m_panel, &TZoomPanel::MouseDown, this, &TMagnifier::pnlZoomMouseDown);
     connect(m_panel, &TZoomPanel::MouseMove, this, &TMagnifier::pnlZoomMouseMove);
@@ -82,6 +84,8 @@ TMagnifier::TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoom
 
 TMagnifier::~TMagnifier()
 {
+    if (m_button && QWidget::mouseGrabber() == m_button)
+        m_button->releaseMouse();
     if (m_crossCursorPushed)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -93,7 +97,7 @@ bool TMagnifier::Grabbing() const
 
 int TMagnifier::ZoomHalfSize() const
 {
-    return ::ZoomHalfSize(m_zoom->value());
+    return ::ZoomHalfSize(m_zoom ? m_zoom->value() : ZoomMinValue);
 }
 
 bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
@@ -123,19 +127,23 @@ void TMagnifier::btnClickandDragMouseDown()
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
         m_crossCursorPushed = true;
     }
-    m_button->grabMouse();
-    m_button->setText(QStringLiteral("Drag ..."));
+    if (m_button) {
+        m_button->grabMouse();
+        m_button->setText(QStringLiteral("Drag ..."));
+    }
 }
 
 void TMagnifier::btnClickandDragMouseUp()
 {
     m_timer->stop();
-    m_button->releaseMouse();
+    if (m_button)
+        m_button->releaseMouse();
     if (m_crossCursorPushed) {
         QGuiApplication::restoreOverrideCursor();
         m_crossCursorPushed = false;
     }
-    m_button->setText(QStringLiteral("Click and Drag"));
+    if (m_button)
+        m_button->setText(QStringLiteral("Click and Drag"));
     ZoomPaint(QPoint(-1, -1));
 }
 
@@ -156,7 +164,7 @@ void TMagnifier::tmrPickerTimer()
 
 void TMagnifier::ZoomPaint(QPoint p)
 {
-    if (!m_zoomCapture || m_panel->width() < 1 || m_panel->height() < 1)
+    if (!m_zoomCapture || !m_panel || m_panel->width() < 1 || m_panel->height() < 1)
         return;
     m_zoomMousePos = p;
     QImage enlarged = ZoomEnlarge(*m_zoomCapture, ZoomHalfSize(), m_panel->size());
@@ -167,7 +175,7 @@ void TMagnifier::ZoomPaint(QPoint p)
 
 void TMagnifier::ZoomPick(int x, int y)
 {
-    if (!m_zoomCapture)
+    if (!m_zoomCapture || !m_panel)
         return;
     const QPoint index = ZoomPickIndex(QPoint(x, y), m_panel->size(), ZoomHalfSize());
     if (index.x() < 0 || index.x() >= m_zoomCapture->width() || index.y() < 0
@@ -178,7 +186,8 @@ void TMagnifier::ZoomPick(int x, int y)
 
 void TMagnifier::MaakplnZoomZichtbaar(QPoint p)
 {
-    m_panel->ClearImage();
+    if (m_panel)
+        m_panel->ClearImage();
     ZoomPaint(p);
 }
 
@@ -201,7 +210,8 @@ void TMagnifier::pnlZoomMouseWheel(int delta)
 {
     // The spin box keeps the value in its range and reports a change only
     // when there is one.
-    if (const int step = ZoomWheelStep(delta))
+    const int step = ZoomWheelStep(delta);
+    if (step && m_zoom)
         m_zoom->setValue(m_zoom->value() + step);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <optional>
 
 class QAbstractButton;
@@ -77,9 +78,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAbstractButton *m_button;
-    QSpinBox *m_zoom;
-    TZoomPanel *m_panel;
+    // The controls belong to the window, which may destroy them first.
+    QPointer<QAbstractButton> m_button;
+    QPointer<QSpinBox> m_zoom;
+    QPointer<TZoomPanel> m_panel;
     QTimer *m_timer;
     std::optional<QImage> m_zoomCapture;
     QPoint m_zoomHoverPos{0, 0};

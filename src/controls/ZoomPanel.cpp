@@ -59,6 +59,12 @@ void TZoomPanel::mouseMoveEvent(QMouseEvent *event)
     emit MouseMove(pixelAt(event->position()));
 }
 
+void TZoomPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The panel's own: not passed on to the window beneath.
+    event->accept();
+}
+
 void TZoomPanel::wheelEvent(QWheelEvent *event)
 {
     // Reported, then left as it came: not accepted, so it goes on to the

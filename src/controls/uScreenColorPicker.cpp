@@ -40,6 +40,10 @@ void appendDecimal(char *&out, int value)
 TScreenColorPicker::TScreenColorPicker(QWidget *parent)
     : QPushButton(parent)
 {
+    // A press, drag or release that the push button itself declines (off its
+    // bevel, or a release away from it) stays with the picker instead of
+    // reaching the panel beneath, which may move the window on a drag.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 TScreenColorPicker::~TScreenColorPicker()

@@ -22,9 +22,11 @@ class Window : public QWidget
 {
 public:
     int presses = 0;
+    int releases = 0;
 
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
 };
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint local)
@@ -156,6 +158,30 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr); // pushed once, popped once
         QVERIFY(QWidget::mouseGrabber() == nullptr);
         QCOMPARE(window->presses, 0); // no press travelled on to the window
+        QCOMPARE(window->releases, 0);
+    }
+
+    void aReleaseAwayFromTheButtonStaysWithIt()
+    {
+        pressButton();
+        sendMouse(btnClickandDrag, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(-300, -150));
+        QVERIFY(!magnifier->Grabbing());
+        QCOMPARE(window->releases, 0);
+        pressPanel(QPoint(3, 3));
+        QCOMPARE(window->presses, 0);
+        QCOMPARE(window->releases, 0);
+    }
+
+    void theControlsMayGoFirst()
+    {
+        pressButton();
+        delete btnClickandDrag;
+        delete pnlZoom;
+        delete seZoom;
+        magnifier->tmrPickerTimer();
+        magnifier->MaakplnZoomZichtbaar(QPoint(1, 1));
+        delete magnifier;
+        QVERIFY(QWidget::mouseGrabber() == nullptr);
     }
 
     void theTimerGrabsWhileTheButtonIsHeld()

@@ -220,6 +220,18 @@ private slots:
         QVERIFY(!picker->isDown());
     }
 
+    // A drag that ends away from the button, or a press on its very edge,
+    // stays with the picker: the window beneath may move itself on a drag.
+    void noMouseEventTravelsOnToTheParent()
+    {
+        press(Qt::LeftButton);
+        sendMouse(picker, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(500, 500), QPoint(300, 5));
+        sendMouse(picker, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(500, 500), QPoint(300, 5));
+        QCOMPARE(window->presses, 0);
+        QCOMPARE(window->releases, 0);
+        QCOMPARE(log.last(), QStringLiteral("up 1 picking=0 grabbed=0 cross=0"));
+    }
+
     void otherButtonsStartNoPick_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

@@ -1,0 +1,7 @@
+#include "ScreenAccess.h"
+
+TScreenServices &ScreenServices()
+{
+    static TScreenServices services;
+    return services;
+}

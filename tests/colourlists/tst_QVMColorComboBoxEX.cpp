@@ -481,9 +481,8 @@ private slots:
 
         QCOMPARE(spy.count(), 1);
         QCOMPARE(seenIndex, selected);
-        QCOMPARE(seenColor, ColorToHTMLcolor(PackRGB(
-                                (QList<int>{255, 255, 200}).at(selected), (QList<int>{250, 0, 200}).at(selected),
-                                (QList<int>{250, 0, 200}).at(selected))));
+        // HTMLcolor was already the chosen item's colour when the change came.
+        QCOMPARE(seenColor, (QStringList{"#FFFAFA", "#FF0000", "#C8C8C8"}).at(selected));
     }
 
     void arrowBeyondTheLastItemReportsNothing()
@@ -676,8 +675,9 @@ private slots:
             QCOMPARE(measure(text), int(std::nearbyint(sum)));
             QCOMPARE(measure(text), measure(text)); // advances looked up once give the same
             // Kerning aside, what is drawn is as wide.
-            QVERIFY2(std::abs(measure(text) - metrics.horizontalAdvance(text)) <= 1 + text.size() / 10,
-                     qPrintable(QStringLiteral("%1 against %2").arg(measure(text)).arg(metrics.horizontalAdvance(text))));
+            const int drawn = metrics.horizontalAdvance(text);
+            QVERIFY2(std::abs(measure(text) - drawn) <= 1 + text.size() / 10,
+                     qPrintable(QStringLiteral("%1 against %2").arg(measure(text)).arg(drawn)));
         }
     }
 

@@ -1,0 +1,177 @@
+#include "colourlists/qvmColorComboBoxEX.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int ListLines = 100000;
+
+// A list of the size the main window must show quickly: names of varying
+// length, some quoted, all values in range. `variant` makes the lines of two
+// lists differ.
+QStringList MakeLines(int variant)
+{
+    QStringList lines;
+    lines.reserve(ListLines);
+    for (int i = 0; i < ListLines; ++i) {
+        const QString name = (i % 10 == 0) ? QStringLiteral("\"Shade, number %1\"").arg(i)
+                                           : QStringLiteral("Colour number %1").arg(i);
+        lines.append(name + QStringLiteral(",%1 %2 %3").arg(i % 256).arg((i / 256) % 256).arg((i * 7 + variant) % 256));
+    }
+    return lines;
+}
+
+// The main window's combo in a shown window.
+struct ComboWindow
+{
+    QWidget window;
+    TQVMColorComboBoxEX *combo = new TQVMColorComboBoxEX(&window);
+    QStringList first = MakeLines(0);
+    QStringList second = MakeLines(1);
+    bool useFirst = true;
+
+    ComboWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(combo);
+        layout->addStretch();
+        ApplyMainWindowDesign(*combo);
+        window.resize(400, 600);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Another list object each time, so the combo takes it as a new list.
+    void LoadNext()
+    {
+        combo->SetColorList(useFirst ? first : second);
+        useFirst = !useFirst;
+    }
+
+    void ClosePopup()
+    {
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+// Filling the combo with a new list and painting the closed control: the
+// combo's share of opening a list.
+static void BM_SetColorList100k(benchmark::State &state)
+{
+    ComboWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        w.combo->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * ListLines);
+}
+BENCHMARK(BM_SetColorList100k)->Unit(benchmark::kMillisecond);
+
+// Opening the drop-down list right after a list was loaded (its rows are laid
+// out for the first time) until it is painted; no width rule.
+static void BM_OpenDropDownAfterLoad100k(benchmark::State &state)
+{
+    ComboWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        QCoreApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        w.combo->showPopup();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        if (!w.combo->view()->isVisible())
+            state.SkipWithError("drop-down list not shown");
+        w.ClosePopup();
+    }
+}
+BENCHMARK(BM_OpenDropDownAfterLoad100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opening it again with the same list.
+static void BM_ReopenDropDown100k(benchmark::State &state)
+{
+    ComboWindow w;
+    w.LoadNext();
+    w.combo->SetItemIndex(ListLines / 2);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        w.combo->showPopup();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        w.ClosePopup();
+    }
+}
+BENCHMARK(BM_ReopenDropDown100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The drop-down width rule over a newly loaded list: one ordered pass that
+// measures every line in the combo's font.
+static void BM_DropDownWidthPass100k(benchmark::State &state)
+{
+    ComboWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(w.combo->MeasuredDropDownWidth());
+        state.SetIterationTime(Seconds(start));
+    }
+}
+BENCHMARK(BM_DropDownWidthPass100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every later opening with the width rule applied: the width comes from the
+// cache.
+static void BM_ReopenDropDownWithWidthRule100k(benchmark::State &state)
+{
+    ComboWindow w;
+    QObject::connect(w.combo, &TQVMColorComboBoxEX::dropDown, w.combo,
+                     [combo = w.combo] { combo->SetDroppedWidth(combo->MeasuredDropDownWidth()); });
+    w.LoadNext();
+    w.combo->MeasuredDropDownWidth();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        w.combo->showPopup();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        w.ClosePopup();
+    }
+}
+BENCHMARK(BM_ReopenDropDownWithWidthRule100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A colour that no line has: the whole list is searched and the last line is
+// rewritten (the combo's list stops sharing the lines it was given).
+static void BM_SelectAbsentColor100k(benchmark::State &state)
+{
+    ComboWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        const Clock::time_point start = Clock::now();
+        w.combo->SelectColor(TGraphicsColor(0x123456));
+        state.SetIterationTime(Seconds(start));
+    }
+}
+BENCHMARK(BM_SelectAbsentColor100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -137,6 +137,18 @@ int MoveColorsToStack(TStackColors &colors, QStringList &StackList, const QList<
     return n;
 }
 
+QString StackButtonCaption(int slot)
+{
+    return QString::number(slot) + QStringLiteral(" >");
+}
+
+QString StackButtonHint(int slot)
+{
+    if (slot == 1)
+        return QStringLiteral("Save current Color to Stack1");
+    return QStringLiteral("Save current Color to Stack ") + QString::number(slot);
+}
+
 QRect StackButtonRect(int slot)
 {
     const int column = (slot - 1) / 4;

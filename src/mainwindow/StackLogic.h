@@ -85,6 +85,19 @@ int Get16Colors(TStackColors &colors, QStringList &StackList, const QStringList 
 // colours. Then StackList is rebuilt. Returns the number of slots filled.
 int MoveColorsToStack(TStackColors &colors, QStringList &StackList, const QList<TGraphicsColor> &undoColors);
 
+// The texts of slot N's controls: the button's caption "N >" and hint "Save
+// current Color to Stack N" (slot 1's reads "Save current Color to Stack1",
+// as it always has), and the swatch's hint.
+QString StackButtonCaption(int slot);
+QString StackButtonHint(int slot);
+inline QString StackPanelHint() { return QStringLiteral("Set as current Color"); }
+
+// The hint of the button that fills the stacks from the open list.
+inline QString Get16ColorsHint() { return QStringLiteral("Get 16 Colors from List to Stacks"); }
+
+// The popup item that sorts the stacks.
+inline QString SortStackCaption() { return QStringLiteral("Sort Stack Colors on Brightness"); }
+
 // Where slot N's controls sit in the stack panel: four columns of four slots
 // numbered down the columns, rows 24 apart, the 35 x 23 button at x = 0, 92,
 // 184 or 276 and the 55 x 23 swatch directly right of it.

@@ -14,7 +14,11 @@ QStringList MakeLines()
     QStringList lines;
     lines.reserve(ListLines);
     for (int i = 0; i < ListLines; ++i)
-        lines.append(QStringLiteral("Colour number %1,%2 %3 %4").arg(i).arg(i % 256).arg((i / 256) % 256).arg((i * 7) % 256));
+        lines.append(QStringLiteral("Colour number %1,%2 %3 %4")
+                         .arg(i)
+                         .arg(i % 256)
+                         .arg((i / 256) % 256)
+                         .arg((i * 7) % 256));
     return lines;
 }
 

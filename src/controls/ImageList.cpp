@@ -1,9 +1,10 @@
 #include "ImageList.h"
 
-#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <cmath>
 #include <numbers>
@@ -226,30 +227,68 @@ void paint(QPainter &p, TIconKind kind)
     }
 }
 
-QPixmap render(TIconKind kind, qreal scale)
+// Paints the image when it is first drawn, at the size and pixel density it
+// is drawn at, rather than when the button is made.
+class TPaintedIconEngine : public QIconEngine
 {
-    QPixmap pixmap(QSize(IconSize, IconSize) * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, kind);
-    return pixmap;
-}
+public:
+    explicit TPaintedIconEngine(TIconKind kind)
+        : m_kind(kind)
+    {
+    }
+
+    QIconEngine *clone() const override { return new TPaintedIconEngine(m_kind); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / qreal(IconSize), rect.height() / qreal(IconSize));
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.35);
+        ::paint(*painter, m_kind);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QString key = QStringLiteral("spectrelle-icon-%1-%2-%3-%4-%5")
+                                .arg(int(m_kind))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(scale);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = QPixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            paint(&p, QRect(QPoint(0, 0), pixmap.size()), mode, state);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+private:
+    TIconKind m_kind;
+};
 
 } // namespace
 
 QIcon PaintedIcon(TIconKind kind)
 {
-    static QHash<int, QIcon> cache;
-    const auto found = cache.constFind(int(kind));
-    if (found != cache.constEnd())
-        return *found;
-    QIcon icon;
-    icon.addPixmap(render(kind, 1));
-    icon.addPixmap(render(kind, 2));
-    cache.insert(int(kind), icon);
-    return icon;
+    return QIcon(new TPaintedIconEngine(kind));
 }
 
 QIcon ImageListIcon(int index)

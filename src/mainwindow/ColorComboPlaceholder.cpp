@@ -3,6 +3,8 @@
 #include "colourlists/BuiltinColorLists.h"
 #include "colourlists/ColorListLine.h"
 
+#include <QStringListModel>
+
 TColorComboPlaceholder::TColorComboPlaceholder(QWidget *parent)
     : QComboBox(parent)
 {
@@ -12,6 +14,7 @@ TColorComboPlaceholder::TColorComboPlaceholder(QWidget *parent)
     names.reserve(ColorList.size());
     for (const QString &line : std::as_const(ColorList))
         names.append(ReadLineName(line, Separator1));
-    addItems(names);
+    // A plain list of texts: far lighter than one item object per colour.
+    setModel(new QStringListModel(names, this));
     setCurrentIndex(0);
 }

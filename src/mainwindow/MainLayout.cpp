@@ -19,6 +19,7 @@
 #include "controls/ToolButton.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -110,12 +111,43 @@ TSpinEdit *makeRowSpin(QWidget *parent, const char *name, int row, int maximum)
 QComboBox *makeStyleChooser(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)
 {
     auto *combo = make<QComboBox>(parent, name, geometry);
-    combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setCurrentIndex(0);
     return combo;
 }
+
+// The style choosers take typed text. Their edit boxes are made when the
+// all-values panel is first shown: the panel starts hidden, and the window
+// comes up sooner without them.
+class TEditableOnFirstShow : public QObject
+{
+public:
+    TEditableOnFirstShow(QWidget *panel, QList<QComboBox *> combos)
+        : QObject(panel)
+        , m_combos(std::move(combos))
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent) {
+            for (QComboBox *combo : std::as_const(m_combos)) {
+                const int index = combo->currentIndex();
+                combo->setEditable(true);
+                combo->setCurrentIndex(index);
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QList<QComboBox *> m_combos;
+};
 
 } // namespace
 
@@ -317,5 +349,6 @@ void TMainForm::CreateColorNamesPanel()
                               {QStringLiteral("C,M,Y,K"), QStringLiteral("cmyk(C,M,Y,K)")});
     for (QComboBox *c : {cbRGB, cbHSV, cbHSL, cbCMYK})
         c->setCursor(Qt::ArrowCursor);
+    new TEditableOnFirstShow(pnColorNames, {cbRGB, cbHSV, cbHSL, cbCMYK});
     pnColorNames->hide();
 }

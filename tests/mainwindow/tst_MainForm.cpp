@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(control<QLineEdit>(form.get(), "EdColor")->text(), QStringLiteral("#E81313"));
     }
 
+    // The copy-style choosers of the all-values panel take typed text once
+    // the panel is shown, keeping their choice.
+    void styleChoosersTakeTypedText()
+    {
+        writeAll(userSettings(), "[Options]\r\ncbRGB=3\r\ncbHSL=1\r\n");
+        auto form = start();
+        auto *rgb = control<QComboBox>(form.get(), "cbRGB");
+        QCOMPARE(rgb->currentIndex(), 3);
+        control<QWidget>(form.get(), "pnColorNames")->show();
+        for (const char *name : {"cbRGB", "cbHSL", "cbHSV", "cbCMYK"})
+            QVERIFY2(control<QComboBox>(form.get(), name)->isEditable(), name);
+        QCOMPARE(rgb->currentIndex(), 3);
+        QCOMPARE(rgb->currentText(), QStringLiteral("rgba(R,G,B,A)"));
+        QCOMPARE(control<QComboBox>(form.get(), "cbHSL")->currentIndex(), 1);
+    }
+
     void storedZoomAboveTheMaximum()
     {
         writeAll(userSettings(), "[Options]\r\nspZoom=30\r\n");

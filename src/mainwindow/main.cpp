@@ -51,7 +51,6 @@ TMainForm::TMainForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(MainCaption(false));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     CreateControls();
     ConnectColourHandlers();
     ConnectValueFieldHandlers();

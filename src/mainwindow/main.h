@@ -271,7 +271,6 @@ private:
     friend class TFollowingScope;
 
     bool m_destroyed = false;
-    bool m_shownOnce = false;
 };
 
 template<typename Sender, typename Signal>

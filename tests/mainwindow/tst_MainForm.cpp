@@ -20,6 +20,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -257,6 +258,22 @@ private slots:
         QCOMPARE(rgb->currentIndex(), 3);
         QCOMPARE(rgb->currentText(), QStringLiteral("rgba(R,G,B,A)"));
         QCOMPARE(control<QComboBox>(form.get(), "cbHSL")->currentIndex(), 1);
+    }
+
+    // A data folder that cannot be made: the window starts with the
+    // defaults and ends without saving, saying so only in the log.
+    void dataFolderThatCannotBeMade()
+    {
+        writeAll(services->folders.root.path() + QStringLiteral("/userdata"), "a file where the folder belongs");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Data folder .* cannot be created")));
+        auto form = start();
+        QCOMPARE(form->CurrentColor(), TGraphicsColor(0x1313E8));
+        QCOMPARE(form->pos(), QPoint(15, 15));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings file .* cannot be saved")));
+        form.reset();
+        QVERIFY(!QFile::exists(userSettings()));
+        QVERIFY(services->prompts.records.isEmpty());
+        QCOMPARE(readAll(marker()), QByteArray("[options]\r\nPortable=0\r\n"));
     }
 
     void storedZoomAboveTheMaximum()

@@ -1,12 +1,6 @@
-#include "mainwindow/main.h"
-
-#include <QApplication>
+#include "mainwindow/Application.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Spectrelle"));
-    TMainForm mainForm;
-    mainForm.show();
-    return app.exec();
+    return SpectrelleMain(argc, argv);
 }

@@ -1,13 +1,280 @@
 #pragma once
 
-#include <QMainWindow>
+#include "MainGlobals.h"
+#include "colour/GraphicsColor.h"
 
-// The main window. Its controls and handlers arrive piece by piece; for now it
-// is the empty frame the program starts with.
-class TMainForm : public QMainWindow
+#include <QWidget>
+#include <initializer_list>
+
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QShowEvent;
+class QTimer;
+class QToolButton;
+class TActiveEdit;
+class TAlphaPreviewPanel;
+class TAlphaSlider;
+class TBColorPicker;
+class TClipboardListener;
+class TColorComboPlaceholder;
+class TColorPanel;
+class TGColorPicker;
+class THColorPicker;
+class TLVColorPicker;
+class TPanelUndoRedo;
+class TRColorPicker;
+class TSColorPicker;
+class TSliderPicker;
+class TSpinEdit;
+class TToolButton;
+struct TMainSettings;
+class TMainForm;
+
+// Runs a handler of the main window inside RunGuarded.
+void RunGuardedHandler(TMainForm *form, void (TMainForm::*handler)());
+
+// The named-colour combo box of the bottom panel.
+using TNamedColorCombo = TColorComboPlaceholder;
+
+// The steps by which a handler makes a colour x current, each handler using
+// its own subset in its own order (see CommitCurrentColor).
+enum class TCommitStep {
+    pn,   // pnNewColor's colour := x
+    font, // pnNewColor's text colour := ContrastColor(x)
+    ap,   // the alpha slider's colour := x
+    pv,   // UpdateAlphaPreview
+    pk,   // ShowColorInPickers(x)
+    hl,   // HighlightSelectedNotation
+    un,   // an undo step
+    ac,   // auto copy
+};
+
+// The main window: the current colour with every control that shows or edits
+// it, the notation chooser and colour edit box, the stacks, the module panels
+// under the toolbar, and the start-up and shut-down of the program's
+// settings.
+//
+// Its implementation is split by area: main.cpp (start-up, shut-down),
+// MainLayout.cpp (the controls and their places), MainColour.cpp (the current
+// colour), MainValueFields.cpp (notation texts, copy and paste),
+// MainUndo.cpp, MainStacks.cpp, MainColorLists.cpp and MainChrome.cpp (the
+// frame, layout of the modules, stay on top).
+//
+// Handlers are public so that the other windows, and tests, run them as the
+// user's action would. Qt calls each of them through RunGuarded.
+class TMainForm : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The current colour: the colour of pnNewColor.
+    TGraphicsColor CurrentColor() const;
+
+    // Start-up and shut-down ------------------------------------------------
+    void FormCreate();
+    void LocateSettingsFile();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    // The current colour and its controls --------------------------------------
+    void ShowColorInPickers(TGraphicsColor X);
+    void UpdateAlphaPreview();
+    void DoeRGBKleuren();
+    void CommitCurrentColor(TGraphicsColor x, std::initializer_list<TCommitStep> steps);
+    void AutoCopy();
+
+    void RedColorPickerChange();
+    void RedColorPickerMouseUp();
+    void GreenColorPickerMouseUp();
+    void BlueColorPickerMouseUp();
+    void HueColorPickerChange();
+    void ValueColorPicker();
+    void HueColorPickerMouseUp();
+    void SatColorPickerMouseUp();
+    void spRedChange();
+    void spEditHChange();
+    void spEditSChange();
+    void spEditVChange();
+    void spEditHKeyUp();
+    void spEditSKeyUp();
+    void spEditVKeyUp();
+    void AlphaPickerChange();
+    void spAlphaChange();
+    void btnRandomColorClick();
+    void btnInverColorClick();
+    void btnColorDial1Click();
+
+    // Notation texts, value fields, copy and paste ------------------------------
+    // The colour's text in the notation chosen in CopyAs, with the window's
+    // side effects: the value fields refilled (unless hidden), the hints of
+    // EdColor and of the red, green and blue sliders cleared and set anew.
+    QString ColorToNotationText(TGraphicsColor C, bool WithUnits);
+    void FillAllNotationEdits(TGraphicsColor C);
+    void HighlightSelectedNotation();
+    void CopyAsChange();
+    void EdColorChange();
+    void btnCopyClick();
+    void ClipboardChanged();
+
+    // Undo memory --------------------------------------------------------------
+    // Leaves the memory empty holding the start colour.
+    void InitialiseUndoMemory(TGraphicsColor startColor);
+    // Records the current colour as an undo step.
+    void UndoStep();
+
+    // Stacks ----------------------------------------------------------------------
+    void RebuildStackList();
+
+    // Colour lists ------------------------------------------------------------------
+    // Writes the built-in colour lists that are missing from DataDir; leaves
+    // the first one's path in CurrentListFile.
+    void WriteBuiltInColorLists();
+    void LoadColorList(const QString &fileName);
+    void UpdateColorComboHint();
+    // The toolbar's hint: empty with a title bar, the list's caption without.
+    void UpdateToolbarHint();
+
+    // Window chrome ---------------------------------------------------------------
+    void LayoutModules();
+    void ApplyStayOnTop();
+    // A title bar when OptShowTitleBar is on, no border otherwise.
+    void ApplyBorder();
+    void btnCloseClick();
+    // Sizes the window; the user does not resize it.
+    void SetWindowWidth(int width);
+    void SetClientHeight(int height);
+
+    // Controls, by their names -------------------------------------------------------
+    QWidget *MovePanel = nullptr;
+    QWidget *ToolBar1 = nullptr;
+    QToolButton *btnCopy = nullptr;
+    QToolButton *btnPaste = nullptr;
+    QToolButton *btnOnTop = nullptr;
+    QToolButton *btnOnTray = nullptr;
+    TToolButton *btnPlusMin = nullptr;
+    QToolButton *btnShowTitleBar = nullptr;
+    QToolButton *btnColorDial1 = nullptr;
+    QToolButton *btnOptions = nullptr;
+    QToolButton *btnModules = nullptr;
+    QToolButton *btnAbout = nullptr;
+    QToolButton *btnHelp = nullptr;
+    QToolButton *btnClose = nullptr;
+
+    // Module panels, top to bottom.
+    QWidget *pnBasic = nullptr;
+    QWidget *pnRGB = nullptr;
+    QWidget *pnHSV = nullptr;
+    QWidget *pnStack = nullptr;
+    QWidget *pnBottomPanel = nullptr;
+
+    QComboBox *CopyAs = nullptr;
+    TActiveEdit *EdColor = nullptr;
+    QToolButton *btnRandomColor = nullptr;
+    QToolButton *btnInverColor = nullptr;
+
+    QLabel *lbRed = nullptr;
+    QLabel *lbGreen = nullptr;
+    QLabel *lbBlue = nullptr;
+    TRColorPicker *RedColorPicker = nullptr;
+    TGColorPicker *GreenColorPicker = nullptr;
+    TBColorPicker *BlueColorPicker = nullptr;
+    TSpinEdit *spRed = nullptr;
+    TSpinEdit *spGreen = nullptr;
+    TSpinEdit *spBlue = nullptr;
+    QLabel *lbAlphaPercent = nullptr;
+    TAlphaSlider *AlphaPicker = nullptr;
+    TSpinEdit *spAlpha = nullptr;
+
+    QLabel *lbHue = nullptr;
+    QLabel *lbSaturation = nullptr;
+    QLabel *lbValue = nullptr;
+    THColorPicker *HueColorPicker = nullptr;
+    TSColorPicker *SatColorPicker = nullptr;
+    TLVColorPicker *LVColorPicker = nullptr;
+    TSpinEdit *spEditH = nullptr;
+    TSpinEdit *spEditS = nullptr;
+    TSpinEdit *spEditV = nullptr;
+
+    TColorPanel *pStack[16] = {};
+
+    TNamedColorCombo *QVMColorComboBoxEX = nullptr;
+
+    // The column right of the modules.
+    TColorPanel *pnNewColor = nullptr;
+    TAlphaPreviewPanel *BCPanel = nullptr;
+    QLabel *lbAlpha = nullptr;
+    TSpinEdit *seZoom = nullptr;
+    QTimer *tmrPicker = nullptr;
+
+    // The all-values panel and its copy-style choosers.
+    QWidget *pnColorNames = nullptr;
+    QComboBox *cbRGB = nullptr;
+    QComboBox *cbHSL = nullptr;
+    QComboBox *cbHSV = nullptr;
+    QComboBox *cbCMYK = nullptr;
+
+    // The colour undo memory (never shown).
+    TPanelUndoRedo *pnUndoRedo = nullptr;
+
+    TClipboardListener *ClipboardNotifier = nullptr;
+
+signals:
+    // The window was closed: the program's event loop ends.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Building the window (MainLayout.cpp).
+    void CreateControls();
+    void CreateToolBar();
+    void CreateBasicPanel();
+    void CreateRGBPanel();
+    void CreateHSVPanel();
+    void CreateStackPanel();
+    void CreateBottomPanel();
+    void CreateColorColumn();
+    void CreateColorNamesPanel();
+
+    // Handlers bound to their controls, one function per area.
+    void ConnectColourHandlers();
+    void ConnectValueFieldHandlers();
+    void ConnectUndoHandlers();
+    void ConnectStackHandlers();
+    void ConnectColorListHandlers();
+    void ConnectChromeHandlers();
+
+    // Runs the handler through RunGuarded whenever the signal fires (its
+    // arguments are dropped).
+    template<typename Sender, typename Signal>
+    void Bind(Sender *sender, Signal signal, void (TMainForm::*handler)());
+
+    // Start-up steps (main.cpp).
+    void CreateClipboardNotifier();
+    void ApplySettings(const TMainSettings &settings);
+    void OpenStartColorList(const TMainSettings &settings);
+    void KeepWindowReachable();
+    TMainSettings SettingsFromControls() const;
+
+    // Following: the hue, saturation and value controls are being moved to
+    // show a colour set elsewhere, so ValueColorPicker leaves the current
+    // colour alone. Counts the nested scopes that follow.
+    bool Following() const { return m_following > 0; }
+    int m_following = 0;
+    friend class TFollowingScope;
+
+    bool m_destroyed = false;
 };
+
+template<typename Sender, typename Signal>
+void TMainForm::Bind(Sender *sender, Signal signal, void (TMainForm::*handler)())
+{
+    connect(sender, signal, this, [this, handler] { RunGuardedHandler(this, handler); });
+}

@@ -87,9 +87,13 @@ private:
     {
         if (queue.empty())
             return fallback;
-        T v = queue.front();
-        queue.pop_front();
-        return v;
+        // The answer is copied out before it leaves the queue.
+        struct PopFront
+        {
+            std::deque<T> &queue;
+            ~PopFront() { queue.pop_front(); }
+        } pop{queue};
+        return queue.front();
     }
 };
 

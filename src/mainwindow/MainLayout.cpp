@@ -1,0 +1,354 @@
+// The main window's controls with their names, places and design values.
+// Positions are those of the design size; Qt scales them with the screen's
+// pixel density.
+
+#include "main.h"
+
+#include "ColorComboPlaceholder.h"
+#include "MainSettings.h"
+#include "colour/ColorNotation.h"
+#include "controls/ActiveCtrls.h"
+#include "controls/AlphaPreviewPanel.h"
+#include "controls/AlphaSlider.h"
+#include "controls/ColorPanel.h"
+#include "controls/HSVColorPickers.h"
+#include "controls/ImageList.h"
+#include "controls/PanelUndoRedo.h"
+#include "controls/RGBColorPickers.h"
+#include "controls/SpinEdit.h"
+#include "controls/ToolButton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Design geometry.
+constexpr int ToolBarHeight = 30;
+constexpr int ModuleWidth = 374;
+constexpr int BasicHeight = 33;
+constexpr int RGBHeight = 115;
+constexpr int HSVHeight = 90;
+constexpr int StackHeight = 105;
+constexpr int BottomHeight = 30;
+constexpr int ColorColumnLeft = 376;
+constexpr int ColorColumnWidth = 180;
+constexpr int ColorNamesWidth = 261;
+// Left edge of the all-values panel: the normal width of the window.
+constexpr int ColorNamesLeft = ModuleWidth + ColorColumnWidth + 15;
+constexpr int MovePanelWidth = ColorNamesLeft + ColorNamesWidth + 5;
+constexpr int ContentHeight = ToolBarHeight + BasicHeight + RGBHeight + HSVHeight + StackHeight + BottomHeight + 2;
+
+// Rows of the slider modules.
+constexpr int RowTop = 3;
+constexpr int RowPitch = 28;
+constexpr int RowHeight = 26;
+constexpr int LabelLeft = 6;
+constexpr int LabelWidth = 16;
+constexpr int SliderLeft = 24;
+constexpr int SliderWidth = 274;
+constexpr int SpinLeft = 304;
+constexpr int SpinWidth = 62;
+
+template<typename W>
+W *make(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+QWidget *makePanel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *panel = make<QFrame>(parent, name, geometry);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setCursor(Qt::ArrowCursor);
+    return panel;
+}
+
+QToolButton *makeToolButton(QWidget *parent, const char *name, int index, TIconKind icon, const QString &hint)
+{
+    auto *button = make<QToolButton>(parent, name, QRect(2 + index * 30, 1, 28, 28));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(20, 20));
+    button->setIcon(PaintedIcon(icon));
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel *makeRowLabel(QWidget *parent, const char *name, int row, const QString &caption, const QString &hint)
+{
+    auto *label = make<QLabel>(parent, name, QRect(LabelLeft, RowTop + row * RowPitch, LabelWidth, RowHeight));
+    label->setText(caption);
+    label->setToolTip(hint);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+template<typename Slider>
+Slider *makeRowSlider(QWidget *parent, const char *name, int row)
+{
+    return make<Slider>(parent, name, QRect(SliderLeft, RowTop + row * RowPitch + 1, SliderWidth, RowHeight - 2));
+}
+
+TSpinEdit *makeRowSpin(QWidget *parent, const char *name, int row, int maximum)
+{
+    auto *spin = make<TSpinEdit>(parent, name, QRect(SpinLeft, RowTop + row * RowPitch, SpinWidth, RowHeight));
+    spin->setRange(0, maximum);
+    spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return spin;
+}
+
+QComboBox *makeStyleChooser(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)
+{
+    auto *combo = make<QComboBox>(parent, name, geometry);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+// The style choosers take typed text. Their edit boxes are made when the
+// all-values panel is first shown: the panel starts hidden, and the window
+// comes up sooner without them.
+class TEditableOnFirstShow : public QObject
+{
+public:
+    TEditableOnFirstShow(QWidget *panel, QList<QComboBox *> combos)
+        : QObject(panel)
+        , m_combos(std::move(combos))
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent) {
+            for (QComboBox *combo : std::as_const(m_combos)) {
+                const int index = combo->currentIndex();
+                combo->setEditable(true);
+                combo->setCurrentIndex(index);
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QList<QComboBox *> m_combos;
+};
+
+} // namespace
+
+void TMainForm::CreateControls()
+{
+    MovePanel = make<QWidget>(this, "MovePanel", QRect(0, 0, MovePanelWidth, ContentHeight));
+    MovePanel->setCursor(Qt::SizeAllCursor);
+
+    CreateToolBar();
+    CreateBasicPanel();
+    CreateRGBPanel();
+    CreateHSVPanel();
+    CreateStackPanel();
+    CreateBottomPanel();
+    CreateColorColumn();
+    CreateColorNamesPanel();
+
+    pnUndoRedo = make<TPanelUndoRedo>(MovePanel, "pnUndoRedo", QRect(0, 0, 32, 32));
+    pnUndoRedo->SetMaxUndoSteps(DefaultMaxUndoSteps);
+    pnUndoRedo->hide();
+
+    tmrPicker = new QTimer(this);
+    tmrPicker->setObjectName(QStringLiteral("tmrPicker"));
+    tmrPicker->setInterval(50);
+
+    SetWindowWidth(ColorNamesLeft);
+    SetClientHeight(ContentHeight);
+}
+
+void TMainForm::CreateToolBar()
+{
+    ToolBar1 = make<QWidget>(MovePanel, "ToolBar1", QRect(0, 0, MovePanelWidth, ToolBarHeight));
+    ToolBar1->setCursor(Qt::SizeAllCursor);
+    int i = 0;
+    btnCopy = makeToolButton(ToolBar1, "btnCopy", i++, TIconKind::Copy, QStringLiteral("Copy Color to Clipboard"));
+    btnPaste = makeToolButton(ToolBar1, "btnPaste", i++, TIconKind::Paste, QStringLiteral("Paste Color from Clipboard"));
+    btnOnTop = makeToolButton(ToolBar1, "btnOnTop", i++, TIconKind::StayOnTop, QStringLiteral("Stay on Top"));
+    btnOnTop->setCheckable(true);
+    btnOnTray = makeToolButton(ToolBar1, "btnOnTray", i++, TIconKind::ToTray,
+                               QStringLiteral("Send Application to System Tray"));
+
+    btnPlusMin = make<TToolButton>(ToolBar1, "btnPlusMin", QRect(2 + i++ * 30, 1, 28, 28));
+    btnPlusMin->setAutoRaise(true);
+    btnPlusMin->setIconSize(QSize(20, 20));
+    btnPlusMin->setFocusPolicy(Qt::NoFocus);
+    btnPlusMin->setToolTip(QStringLiteral("Minimize or maximize Window"));
+    btnPlusMin->SetCaption(QStringLiteral("+"));
+    btnPlusMin->SetImageIndex(60);
+
+    btnShowTitleBar = makeToolButton(ToolBar1, "btnShowTitleBar", i++, TIconKind::TitleBar,
+                                     QStringLiteral("Title Bar on/off"));
+    btnColorDial1 = makeToolButton(ToolBar1, "btnColorDial1", i++, TIconKind::ColorDialog,
+                                   QStringLiteral("Windows Colors"));
+    btnOptions = makeToolButton(ToolBar1, "btnOptions", i++, TIconKind::Options, QStringLiteral("Options"));
+    btnModules = makeToolButton(ToolBar1, "btnModules", i++, TIconKind::Modules, QStringLiteral("Show Modules Window"));
+    btnAbout = makeToolButton(ToolBar1, "btnAbout", i++, TIconKind::About, QStringLiteral("About"));
+    btnHelp = makeToolButton(ToolBar1, "btnHelp", i++, TIconKind::Help, QStringLiteral("Help"));
+    btnClose = makeToolButton(ToolBar1, "btnClose", i++, TIconKind::Close, QStringLiteral("Close Application"));
+    for (QToolButton *b : ToolBar1->findChildren<QToolButton *>())
+        b->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateBasicPanel()
+{
+    pnBasic = makePanel(MovePanel, "pnBasic", QRect(0, ToolBarHeight, ModuleWidth, BasicHeight));
+    pnBasic->setFocusPolicy(Qt::ClickFocus);
+
+    CopyAs = make<QComboBox>(pnBasic, "CopyAs", QRect(6, 4, 108, 26));
+    CopyAs->addItems(NotationCaptions());
+    CopyAs->setMaxVisibleItems(18);
+    CopyAs->setCurrentIndex(cnHashHex);
+
+    EdColor = make<TActiveEdit>(pnBasic, "EdColor", QRect(118, 2, 180, 28));
+    EdColor->setAlignment(Qt::AlignCenter);
+    EdColor->setColor(clBtnFace);
+    EdColor->setActiveColor(0x0000FF);
+    EdColor->setActiveBackGroundColor(clWhite);
+    QFont f = EdColor->font();
+    f.setPointSizeF(f.pointSizeF() + 1);
+    EdColor->setFont(f);
+
+    btnRandomColor = make<QToolButton>(pnBasic, "btnRandomColor", QRect(304, 2, 30, 28));
+    btnRandomColor->setIcon(PaintedIcon(TIconKind::RandomColor));
+    btnRandomColor->setIconSize(QSize(20, 20));
+    btnRandomColor->setToolTip(QStringLiteral("Random Color"));
+    btnRandomColor->setCursor(Qt::ArrowCursor);
+    btnInverColor = make<QToolButton>(pnBasic, "btnInverColor", QRect(338, 2, 30, 28));
+    btnInverColor->setIcon(PaintedIcon(TIconKind::InvertColor));
+    btnInverColor->setIconSize(QSize(20, 20));
+    btnInverColor->setToolTip(QStringLiteral("Invert Color"));
+    btnInverColor->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateRGBPanel()
+{
+    pnRGB = makePanel(MovePanel, "pnRGB", QRect(0, ToolBarHeight + BasicHeight, ModuleWidth, RGBHeight));
+    lbRed = makeRowLabel(pnRGB, "lbRed", 0, QStringLiteral("R"), QStringLiteral("Red"));
+    lbGreen = makeRowLabel(pnRGB, "lbGreen", 1, QStringLiteral("G"), QStringLiteral("Green"));
+    lbBlue = makeRowLabel(pnRGB, "lbBlue", 2, QStringLiteral("B"), QStringLiteral("Blue"));
+    RedColorPicker = makeRowSlider<TRColorPicker>(pnRGB, "RedColorPicker", 0);
+    GreenColorPicker = makeRowSlider<TGColorPicker>(pnRGB, "GreenColorPicker", 1);
+    BlueColorPicker = makeRowSlider<TBColorPicker>(pnRGB, "BlueColorPicker", 2);
+    spRed = makeRowSpin(pnRGB, "spRed", 0, 255);
+    spGreen = makeRowSpin(pnRGB, "spGreen", 1, 255);
+    spBlue = makeRowSpin(pnRGB, "spBlue", 2, 255);
+
+    lbAlphaPercent = makeRowLabel(pnRGB, "lbAlphaPercent", 3, QStringLiteral("A"), QStringLiteral("Alpha"));
+    AlphaPicker = makeRowSlider<TAlphaSlider>(pnRGB, "AlphaPicker", 3);
+    AlphaPicker->setValue(100);
+    spAlpha = makeRowSpin(pnRGB, "spAlpha", 3, 100);
+    spAlpha->setValue(100);
+    spAlpha->setToolTip(QStringLiteral("Alpha: 0 - 100 %"));
+}
+
+void TMainForm::CreateHSVPanel()
+{
+    pnHSV = makePanel(MovePanel, "pnHSV", QRect(0, ToolBarHeight + BasicHeight + RGBHeight, ModuleWidth, HSVHeight));
+    lbHue = makeRowLabel(pnHSV, "lbHue", 0, QStringLiteral("H"), QStringLiteral("HUE"));
+    lbSaturation = makeRowLabel(pnHSV, "lbSaturation", 1, QStringLiteral("S"), QStringLiteral("Saturation"));
+    lbValue = makeRowLabel(pnHSV, "lbValue", 2, QStringLiteral("V"), QStringLiteral("Value"));
+    HueColorPicker = makeRowSlider<THColorPicker>(pnHSV, "HueColorPicker", 0);
+    SatColorPicker = makeRowSlider<TSColorPicker>(pnHSV, "SatColorPicker", 1);
+    LVColorPicker = makeRowSlider<TLVColorPicker>(pnHSV, "LVColorPicker", 2);
+    spEditH = makeRowSpin(pnHSV, "spEditH", 0, 360);
+    spEditS = makeRowSpin(pnHSV, "spEditS", 1, 255);
+    spEditV = makeRowSpin(pnHSV, "spEditV", 2, 255);
+}
+
+void TMainForm::CreateStackPanel()
+{
+    pnStack = makePanel(MovePanel, "pnStack",
+                        QRect(0, ToolBarHeight + BasicHeight + RGBHeight + HSVHeight, ModuleWidth, StackHeight));
+    // Four columns of four slots, numbered down the columns; each slot's
+    // button stands left of its panel.
+    constexpr int left = 2;
+    constexpr int top = 5;
+    for (int slot = 1; slot <= 16; ++slot) {
+        const int column = (slot - 1) / 4;
+        const int row = (slot - 1) % 4;
+        const QByteArray name = "pStack" + QByteArray::number(slot);
+        TColorPanel *panel = make<TColorPanel>(pnStack, name.constData(),
+                                               QRect(left + 35 + column * 92, top + row * 24, 55, 23));
+        panel->setCursor(Qt::PointingHandCursor);
+        panel->setToolTip(QStringLiteral("Set as current Color"));
+        pStack[slot - 1] = panel;
+    }
+}
+
+void TMainForm::CreateBottomPanel()
+{
+    pnBottomPanel = makePanel(MovePanel, "pnBottomPanel",
+                              QRect(0, ContentHeight - BottomHeight, ModuleWidth, BottomHeight));
+    QVMColorComboBoxEX = make<TNamedColorCombo>(pnBottomPanel, "QVMColorComboBoxEX", QRect(2, 2, 182, 26));
+    QVMColorComboBoxEX->setMaxVisibleItems(16);
+}
+
+void TMainForm::CreateColorColumn()
+{
+    pnNewColor = make<TColorPanel>(MovePanel, "pnNewColor",
+                                   QRect(ColorColumnLeft, ToolBarHeight + 2, ColorColumnWidth, 82));
+    pnNewColor->setCaption(DefaultCurrentColorCaption());
+    pnNewColor->setCursor(Qt::ArrowCursor);
+    QFont f = pnNewColor->font();
+    f.setPointSizeF(f.pointSizeF() + 1);
+    f.setBold(true);
+    pnNewColor->setFont(f);
+
+    BCPanel = make<TAlphaPreviewPanel>(MovePanel, "BCPanel", QRect(ColorColumnLeft, 116, 123, 38));
+    BCPanel->setCaption(DefaultAlphaPanelCaption());
+    BCPanel->setCursor(Qt::ArrowCursor);
+
+    lbAlpha = make<QLabel>(MovePanel, "lbAlpha", QRect(ColorColumnLeft + 125, 116, 55, 38));
+    lbAlpha->setAlignment(Qt::AlignCenter);
+    lbAlpha->setToolTip(QStringLiteral("Opacity:  0 - 255"));
+    lbAlpha->setText(QStringLiteral("A: 255"));
+
+    seZoom = make<TSpinEdit>(MovePanel, "seZoom", QRect(500, 372, 60, 28));
+    seZoom->setRange(1, 30);
+    seZoom->setValue(20);
+    seZoom->setToolTip(QStringLiteral("Zoom 1 .. 30"));
+    seZoom->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateColorNamesPanel()
+{
+    pnColorNames = makePanel(MovePanel, "pnColorNames",
+                             QRect(ColorNamesLeft, ToolBarHeight, ColorNamesWidth, ContentHeight - ToolBarHeight));
+    pnColorNames->setCursor(Qt::SizeAllCursor);
+    const int w = (ColorNamesWidth - 12) / 2;
+    const int bottom = pnColorNames->height() - 4;
+    cbRGB = makeStyleChooser(pnColorNames, "cbRGB", QRect(4, bottom - 54, w, 24),
+                             {QStringLiteral("R,G,B"), QStringLiteral("rgb(R,G,B)"), QStringLiteral("rgb(R G B)"),
+                              QStringLiteral("rgba(R,G,B,A)")});
+    cbHSV = makeStyleChooser(pnColorNames, "cbHSV", QRect(8 + w, bottom - 54, w, 24),
+                             {QStringLiteral("H,S,V"), QStringLiteral("hsv(H,S,V)")});
+    cbHSL = makeStyleChooser(pnColorNames, "cbHSL", QRect(4, bottom - 26, w, 24),
+                             {QStringLiteral("H,S,L"), QStringLiteral("hsl(H,S,L)"), QStringLiteral("hsla(H,S,L,A)")});
+    cbCMYK = makeStyleChooser(pnColorNames, "cbCMYK", QRect(8 + w, bottom - 26, w, 24),
+                              {QStringLiteral("C,M,Y,K"), QStringLiteral("cmyk(C,M,Y,K)")});
+    for (QComboBox *c : {cbRGB, cbHSV, cbHSL, cbCMYK})
+        c->setCursor(Qt::ArrowCursor);
+    new TEditableOnFirstShow(pnColorNames, {cbRGB, cbHSV, cbHSL, cbCMYK});
+    pnColorNames->hide();
+}

@@ -1,0 +1,8 @@
+#include "moduleunit.h"
+
+TModuleForm::TModuleForm(QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("ModuleForm"));
+    setWindowTitle(QStringLiteral("Modules"));
+}

@@ -18,11 +18,11 @@ TActiveEdit::TActiveEdit(QWidget *parent)
 void TActiveEdit::applyColors()
 {
     QPalette pal = palette();
-    const QColor base = GraphicsColorToQColor(m_color);
-    const QColor text = GraphicsColorToQColor(m_fontColor);
-    pal.setColor(QPalette::Base, base);
-    pal.setColor(QPalette::Active, QPalette::Text, text);
-    pal.setColor(QPalette::Inactive, QPalette::Text, text);
+    m_shownBase = GraphicsColorToQColor(m_color);
+    m_shownText = GraphicsColorToQColor(m_fontColor);
+    pal.setColor(QPalette::Base, m_shownBase);
+    pal.setColor(QPalette::Active, QPalette::Text, m_shownText);
+    pal.setColor(QPalette::Inactive, QPalette::Text, m_shownText);
     m_applying = true;
     setPalette(pal);
     m_applying = false;
@@ -111,15 +111,19 @@ void TActiveEdit::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
     if (event->type() != QEvent::PaletteChange || m_applying)
         return;
-    // A palette set from outside: a Base or Text that differs from what the
-    // edit shows is a colour set by the program.
+    // A palette set from outside: a Base or Text other than the one the
+    // edit put there is a colour set by the program. (Compared with what was
+    // put there, not with the colour resolved anew: under a new colour scheme
+    // a system colour resolves differently, and that is no outside change.)
     const QColor base = palette().color(QPalette::Active, QPalette::Base);
     const QColor text = palette().color(QPalette::Active, QPalette::Text);
-    if (base != GraphicsColorToQColor(m_color)) {
+    if (base != m_shownBase) {
+        m_shownBase = base;
         m_color = QColorToGraphicsColor(base);
         CMColorChanged();
     }
-    if (text != GraphicsColorToQColor(m_fontColor)) {
+    if (text != m_shownText) {
+        m_shownText = text;
         m_fontColor = QColorToGraphicsColor(text);
         CMFontChanged();
     }

@@ -90,5 +90,10 @@ private:
     bool m_focused = false;
     // The palette is being set by applyColors, not from outside.
     bool m_applying = false;
+    // What applyColors last put in the palette: a palette whose colours
+    // differ from these was set from outside (a new colour scheme leaves
+    // them in place, so it is not taken for one).
+    QColor m_shownBase;
+    QColor m_shownText;
     KeyUpTracker m_keys;
 };

@@ -1,5 +1,6 @@
 #include "controls/ActiveCtrls.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -212,6 +213,25 @@ private slots:
         pal.setColor(QPalette::Text, QColor(0, 0, 200));
         edit.setPalette(pal);
         QCOMPARE(edit.NormalFontColor(), PackRGB(0, 0, 200));
+    }
+
+    // A new colour scheme is no colour set by the program: the button face
+    // stays the scheme's button face, now in its new shade.
+    void schemeChangeKeepsSystemColours()
+    {
+        InstallPaletteSystemColorResolver();
+        const QPalette before = QGuiApplication::palette();
+        TActiveEdit edit;
+        configureLikeEdColor(edit);
+        QPalette scheme = before;
+        scheme.setColor(QPalette::Button, QColor(200, 100, 50));
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+        const TGraphicsColor normal = edit.NormalColor();
+        const QColor shown = shownBackground(edit);
+        QApplication::setPalette(before);
+        QCOMPARE(normal, clBtnFace);
+        QCOMPARE(shown, QColor(200, 100, 50));
     }
 
     void activeColourChangeWaitsForTheNextActivation()

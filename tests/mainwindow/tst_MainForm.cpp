@@ -13,8 +13,10 @@
 #include "controls/QtColor.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
+#include "controls/ToolButton.h"
 #include "support/FakeServices.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
@@ -585,6 +587,100 @@ private slots:
         QCOMPARE(slider->value(), 128);
         QCOMPARE(sat->toolTip(), QStringLiteral("Saturation = 128 "));
         QVERIFY(services->prompts.ofKind(QStringLiteral("error")).isEmpty());
+    }
+
+    // With auto copy on, a drag of the red slider over black leaves the
+    // clipboard holding the text of the colour it ended on.
+    void redSliderDragWithAutoCopy()
+    {
+        writeAll(userSettings(), "[Options]\r\nlAuto=1\r\n");
+        auto form = start();
+        commitThroughDialog(*form, clBlack);
+        auto *red = control<TRColorPicker>(form.get(), "RedColorPicker");
+        const int y = red->height() / 2;
+        QTest::mousePress(red, Qt::LeftButton, {}, QPoint(1, y));
+        for (int x = 1; x < red->width(); x += 9)
+            QTest::mouseMove(red, QPoint(x, y));
+        QTest::mouseMove(red, QPoint(red->width() + 20, y));
+        QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(red->width() + 20, y));
+        QCOMPARE(form->CurrentColor(), PackRGB(255, 0, 0));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF0000"));
+    }
+
+    // A random colour that the undo memory already holds records nothing.
+    void randomColourEqualToTheHeldOneRecordsNothing()
+    {
+        auto form = start();
+        auto *undo = control<TPanelUndoRedo>(form.get(), "pnUndoRedo");
+        // #E81313: blue, green, red drawn.
+        services->chance.draws = {0x13, 0x13, 0xE8};
+        control<QToolButton>(form.get(), "btnRandomColor")->click();
+        QCOMPARE(form->CurrentColor(), TGraphicsColor(0x1313E8));
+        QCOMPARE(undo->UndoCount(), 0);
+    }
+
+    // Typing into the hue spin edit moves the colour live through the hue
+    // slider; the red, green and blue side waits for the key release.
+    void typedHueChangesTheColourBeforeTheRelease()
+    {
+        auto form = start();
+        commitThroughDialog(*form, PackRGB(200, 40, 40));
+        auto *hue = control<TSpinEdit>(form.get(), "spEditH");
+        auto *spRed = control<TSpinEdit>(form.get(), "spRed");
+        hue->selectAll();
+        // The keys go down one after the other; none is released yet.
+        QTest::keyPress(hue, Qt::Key_2);
+        QTest::keyPress(hue, Qt::Key_0);
+        QTest::keyPress(hue, Qt::Key_0);
+        QCOMPARE(hue->text(), QStringLiteral("200"));
+        QCOMPARE(form->HueColorPicker->value(), 200);
+        const TGraphicsColor live = HSVFloatToColor(form->HueColorPicker->relativeValue(),
+                                                    form->SatColorPicker->relativeValue(),
+                                                    form->LVColorPicker->relativeValue());
+        QVERIFY(live != PackRGB(200, 40, 40));
+        QCOMPARE(form->CurrentColor(), live);
+        QCOMPARE(spRed->value(), 200);
+        QCOMPARE(control<QLineEdit>(form.get(), "EdColor")->text(), QStringLiteral("#C82828"));
+
+        QTest::keyRelease(hue, Qt::Key_0);
+        const TRGBBytes rgb = HSVIntToRGB(200, form->SatColorPicker->value(), form->LVColorPicker->value());
+        QCOMPARE(spRed->value(), rgb.R);
+        QCOMPARE(form->CurrentColor(), PackRGB(rgb.R, rgb.G, rgb.B));
+    }
+
+    // The exit records the client height and the size button's caption and
+    // image, and the next start ignores them.
+    void exitOnlyKeysHaveNoEffectAtTheNextStart()
+    {
+        auto first = start();
+        const int height = first->height();
+        const QString caption = first->btnPlusMin->Caption();
+        const int image = first->btnPlusMin->ImageIndex();
+        first.reset();
+        writeAll(userSettings(), "[Options]\r\nClientHeight=12\r\nCapButton=-\r\nImageIndex=3\r\n");
+        auto form = start();
+        QCOMPARE(form->height(), height);
+        QCOMPARE(form->btnPlusMin->Caption(), caption);
+        QCOMPARE(form->btnPlusMin->ImageIndex(), image);
+    }
+
+    // A list named by the settings that is not there gives way to the
+    // built-in list in the data folder.
+    void startListFallsBackToTheBuiltInList_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("no setting") << QByteArray();
+        QTest::newRow("empty name") << QByteArray("[Color]\r\nkleurenlijst=\r\n");
+        QTest::newRow("deleted file") << QByteArray("[Color]\r\nkleurenlijst=/nowhere/gone.kll\r\n");
+    }
+
+    void startListFallsBackToTheBuiltInList()
+    {
+        QFETCH(QByteArray, settings);
+        if (!settings.isEmpty())
+            writeAll(userSettings(), settings);
+        auto form = start();
+        QCOMPARE(CurrentListFile, userFolder() + QStringLiteral("tnc_colors.kll"));
     }
 
     void colourEditBoxStates()

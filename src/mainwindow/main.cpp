@@ -173,8 +173,11 @@ void TMainForm::ApplySettings(const TMainSettings &s)
         StackPanels[slot]->setColor(s.StackColors[std::size_t(slot - 1)]);
     spAlpha->setValue(s.spValue);
 
-    WriteBuiltInColorLists();
-    OpenStartColorList(s);
+    // The lists are files: a failure there must not keep the settings read
+    // after them from taking effect (the exit would write back the unit's
+    // blank state in their place).
+    RunLogged("Writing the built-in colour lists", [this] { WriteBuiltInColorLists(); });
+    RunLogged("Opening the colour list", [this, &s] { OpenStartColorList(s); });
 
     HSLPercentSelected = s.lHSLperc;
     CopyAs->setCurrentIndex(s.CopyAs);

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -276,6 +277,43 @@ private slots:
         QVERIFY(!QFile::exists(userSettings()));
         QVERIFY(services->prompts.records.isEmpty());
         QCOMPARE(readAll(marker()), QByteArray("[options]\r\nPortable=0\r\n"));
+    }
+
+    // Opening the start list fails outright: the settings read after it
+    // still take effect, and the exit writes them back unchanged.
+    void failingStartListLeavesTheOtherSettings()
+    {
+        struct FailingFolders : Folders
+        {
+            explicit FailingFolders(Folders &real)
+                : real(real)
+            {
+            }
+            QString ProgramFolder() override { return real.ProgramFolder(); }
+            QString UserDataFolder() override { return real.UserDataFolder(); }
+            QString CurrentFolder() override { throw std::runtime_error("no current folder"); }
+            Folders &real;
+        } folders(services->folders);
+        Services().folders = &folders;
+        writeAll(userSettings(), "[Options]\r\nCopyAs=3\r\nMaxUndoSteps=12\r\nCCCaption=Now\r\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no current folder")));
+        auto form = start();
+        QCOMPARE(control<QComboBox>(form.get(), "CopyAs")->currentIndex(), 3);
+        QCOMPARE(control<TPanelUndoRedo>(form.get(), "pnUndoRedo")->MaxUndoSteps(), 12);
+        QCOMPARE(control<TColorPanel>(form.get(), "pnNewColor")->caption(), QStringLiteral("Now"));
+        QVERIFY(OptShowTitleBar);
+        QVERIFY(OptShowColorNames);
+        QVERIFY(lSortColorLD);
+        QCOMPARE(ModuleFlags, (std::array<bool, 6>{true, false, false, false, false, false}));
+        QVERIFY(!form->windowFlags().testFlag(Qt::FramelessWindowHint));
+        form.reset();
+        Services().folders = &services->folders;
+
+        const TIniFile ini(userSettings());
+        const TMainSettings s = ReadMainSettings(ini);
+        QVERIFY(s.ShowTitleBar);
+        QCOMPARE(s.Modules, (std::array<bool, 6>{true, false, false, false, false, false}));
+        QCOMPARE(s.CopyAs, 3);
     }
 
     void storedZoomAboveTheMaximum()

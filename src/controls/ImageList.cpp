@@ -202,6 +202,18 @@ void paintSort(QPainter &p, bool darkToLight)
     p.drawLine(QPointF(16.5, 4), QPointF(16.5, 16));
 }
 
+// Four by four swatches: the sixteen stacks, filled from a list.
+void paintStackGrid(QPainter &p)
+{
+    p.setPen(QPen(Ink, 0.8));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            p.setBrush(QColor::fromHsv((column * 90 + row * 25) % 360, 140, 235 - row * 35));
+            p.drawRect(QRectF(2.5 + column * 4, 2.5 + row * 4, 3, 3));
+        }
+    }
+}
+
 void paint(QPainter &p, TIconKind kind)
 {
     switch (kind) {
@@ -224,6 +236,7 @@ void paint(QPainter &p, TIconKind kind)
     case TIconKind::HideAllValues: paintDoubleChevron(p, false); break;
     case TIconKind::SortDarkToLight: paintSort(p, true); break;
     case TIconKind::SortLightToDark: paintSort(p, false); break;
+    case TIconKind::GetStackColors: paintStackGrid(p); break;
     }
 }
 

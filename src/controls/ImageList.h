@@ -25,6 +25,7 @@ enum class TIconKind {
     HideAllValues,
     SortDarkToLight,
     SortLightToDark,
+    GetStackColors,
 };
 
 QIcon PaintedIcon(TIconKind kind);

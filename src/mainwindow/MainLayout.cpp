@@ -6,6 +6,7 @@
 
 #include "ColorComboPlaceholder.h"
 #include "MainSettings.h"
+#include "StackSlots.h"
 #include "colour/ColorNotation.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/AlphaPreviewPanel.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -156,6 +158,7 @@ void TMainForm::CreateControls()
     MovePanel = make<QWidget>(this, "MovePanel", QRect(0, 0, MovePanelWidth, ContentHeight));
     MovePanel->setCursor(Qt::SizeAllCursor);
 
+    CreateGeneralPopupMenu();
     CreateToolBar();
     CreateBasicPanel();
     CreateRGBPanel();
@@ -175,6 +178,17 @@ void TMainForm::CreateControls()
 
     SetWindowWidth(ColorNamesLeft);
     SetClientHeight(ContentHeight);
+}
+
+void TMainForm::CreateGeneralPopupMenu()
+{
+    // A right click anywhere on the window's background (and on the controls
+    // that have no menu of their own) opens it.
+    pmAlgemeen = new QMenu(this);
+    pmAlgemeen->setObjectName(QStringLiteral("pmAlgemeen"));
+    MovePanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MovePanel, &QWidget::customContextMenuRequested, pmAlgemeen,
+            [this](const QPoint &pos) { pmAlgemeen->popup(MovePanel->mapToGlobal(pos)); });
 }
 
 void TMainForm::CreateToolBar()
@@ -280,20 +294,10 @@ void TMainForm::CreateStackPanel()
 {
     pnStack = makePanel(MovePanel, "pnStack",
                         QRect(0, ToolBarHeight + BasicHeight + RGBHeight + HSVHeight, ModuleWidth, StackHeight));
-    // Four columns of four slots, numbered down the columns; each slot's
-    // button stands left of its panel.
-    constexpr int left = 2;
-    constexpr int top = 5;
-    for (int slot = 1; slot <= 16; ++slot) {
-        const int column = (slot - 1) / 4;
-        const int row = (slot - 1) % 4;
-        const QByteArray name = "pStack" + QByteArray::number(slot);
-        TColorPanel *panel = make<TColorPanel>(pnStack, name.constData(),
-                                               QRect(left + 35 + column * 92, top + row * 24, 55, 23));
-        panel->setCursor(Qt::PointingHandCursor);
-        panel->setToolTip(QStringLiteral("Set as current Color"));
-        pStack[slot - 1] = panel;
-    }
+    const TStackSlotControls stacks = CreateStackSlots(pnStack);
+    btnStack = stacks.Buttons;
+    pStack = stacks.Panels;
+    SortStackonBrightness = CreateSortStackAction(pmAlgemeen);
 }
 
 void TMainForm::CreateBottomPanel()
@@ -302,6 +306,12 @@ void TMainForm::CreateBottomPanel()
                               QRect(0, ContentHeight - BottomHeight, ModuleWidth, BottomHeight));
     QVMColorComboBoxEX = make<TNamedColorCombo>(pnBottomPanel, "QVMColorComboBoxEX", QRect(2, 2, 182, 26));
     QVMColorComboBoxEX->setMaxVisibleItems(16);
+
+    btnGet16Colors = make<QToolButton>(pnBottomPanel, "btnGet16Colors", QRect(ModuleWidth - 32, 2, 30, 26));
+    btnGet16Colors->setIcon(PaintedIcon(TIconKind::GetStackColors));
+    btnGet16Colors->setIconSize(QSize(20, 20));
+    btnGet16Colors->setToolTip(Get16ColorsHint());
+    btnGet16Colors->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::CreateColorColumn()

@@ -5,7 +5,6 @@
 #include <array>
 
 class QAction;
-class QIcon;
 class QMenu;
 class QWidget;
 class TStackButton;
@@ -38,10 +37,7 @@ TStackSlotControls CreateStackSlots(QWidget *pnStack);
 QAction *CreateSortStackAction(QMenu *pmAlgemeen);
 
 // pmAlgemeenPopup: before the menu opens the item shows the direction of the
-// next sort, image 54 (dark to light) when the flag is true, else 53. The
-// index is kept in the item's "ImageIndex" property.
+// next sort, image 54 (dark to light) when the flag is true, else 53, from
+// the window's image list. The index is kept in the item's "ImageIndex"
+// property.
 void UpdateSortStackAction(QAction *SortStackonBrightness, bool lSortColorLD);
-
-// The two direction images: a bar from dark to light (54) or from light to
-// dark (53) beside an arrow pointing down the slots.
-QIcon SortStackIcon(int imageIndex);

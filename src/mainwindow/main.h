@@ -4,11 +4,14 @@
 #include "colour/GraphicsColor.h"
 
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QShowEvent;
 class QTimer;
 class QToolButton;
@@ -27,6 +30,8 @@ class TRColorPicker;
 class TSColorPicker;
 class TSliderPicker;
 class TSpinEdit;
+class TStackButton;
+class TStackPanel;
 class TToolButton;
 struct TMainSettings;
 class TMainForm;
@@ -128,7 +133,28 @@ public:
     void UndoStep();
 
     // Stacks ----------------------------------------------------------------------
+    // Stores the current colour in the slot (1 .. 16).
+    void btnStackClick(int slot);
+    // Makes the slot's colour current, one undo step.
+    void pStackClick(int slot);
+    // Slot `source` was Ctrl-dropped on another slot `target`: they trade colours.
+    void pStack1DragDrop(int source, int target);
+    // Slot `slot` was Ctrl-dropped on the current colour: as a click on it.
+    void pnNewColorDragDrop(int slot);
+    // Sorts the slots by lightness, the other way at every sort.
+    void SortStackBrightness();
+    // Before the general popup menu opens.
+    void pmAlgemeenPopup();
+    // Fills the slots from the open list, from its selected colour on.
+    void btnGet16ColorsClick();
+    // "Move n Undo Colors to Stack": the oldest remembered colours fill the
+    // slots from slot 1; the undo memory keeps them.
+    void MoveUndoColorsToStack();
+    QString BuildStackText() const;
+    // StackList := the entry texts of the slots.
     void RebuildStackList();
+    // The slots take the colours of StackList's lines, then RebuildStackList.
+    void ApplyStackList();
 
     // Colour lists ------------------------------------------------------------------
     // Writes the built-in colour lists that are missing from DataDir; leaves
@@ -200,7 +226,15 @@ public:
     TSpinEdit *spEditS = nullptr;
     TSpinEdit *spEditV = nullptr;
 
-    TColorPanel *pStack[16] = {};
+    // The stack slots: btnStack1 .. btnStack16 store, pStack1 .. pStack16
+    // (StackPanels) show the colours; btnGet16Colors fills them from the list.
+    std::array<TStackButton *, 16> btnStack{};
+    std::array<TStackPanel *, 16> pStack{};
+    QToolButton *btnGet16Colors = nullptr;
+
+    // The general popup menu of the window's background, and its items.
+    QMenu *pmAlgemeen = nullptr;
+    QAction *SortStackonBrightness = nullptr;
 
     TNamedColorCombo *QVMColorComboBoxEX = nullptr;
 
@@ -234,6 +268,7 @@ protected:
 private:
     // Building the window (MainLayout.cpp).
     void CreateControls();
+    void CreateGeneralPopupMenu();
     void CreateToolBar();
     void CreateBasicPanel();
     void CreateRGBPanel();

@@ -25,6 +25,11 @@ enum class TIconKind {
     HideAllValues,
     SortDarkToLight,
     SortLightToDark,
+    OpenColorList,
+    AddColorToList,
+    DeleteColorFromList,
+    NewColorLists,
+    EditColorList,
 };
 
 QIcon PaintedIcon(TIconKind kind);

@@ -4,7 +4,6 @@
 
 #include "main.h"
 
-#include "ColorComboPlaceholder.h"
 #include "MainSettings.h"
 #include "colour/ColorNotation.h"
 #include "controls/ActiveCtrls.h"
@@ -300,8 +299,7 @@ void TMainForm::CreateBottomPanel()
 {
     pnBottomPanel = makePanel(MovePanel, "pnBottomPanel",
                               QRect(0, ContentHeight - BottomHeight, ModuleWidth, BottomHeight));
-    QVMColorComboBoxEX = make<TNamedColorCombo>(pnBottomPanel, "QVMColorComboBoxEX", QRect(2, 2, 182, 26));
-    QVMColorComboBoxEX->setMaxVisibleItems(16);
+    CreateColorListControls();
 }
 
 void TMainForm::CreateColorColumn()

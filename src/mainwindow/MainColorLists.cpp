@@ -200,7 +200,7 @@ void TMainForm::CreateColorListControls()
 {
     QVMColorComboBoxEX = new TQVMColorComboBoxEX(pnBottomPanel);
     ApplyMainWindowDesign(*QVMColorComboBoxEX);
-    QVMColorComboBoxEX->move(2, 2);
+    QVMColorComboBoxEX->setGeometry(2, 2, 182, 26);
     QVMColorComboBoxEX->setCursor(Qt::ArrowCursor);
 
     btnOpenColorList = makeListButton(pnBottomPanel, "btnOpenColorList", 0, TIconKind::OpenColorList,

@@ -338,6 +338,27 @@ private slots:
         QCOMPARE(edit->text(), before);
     }
 
+    // A file that exists but cannot be read: an error box names it and the
+    // open list, the caption included, stays as it was.
+    void unreadableFileChangesNothing()
+    {
+#if defined(Q_OS_LINUX)
+        const QString unreadable = QStringLiteral("/proc/self/mem"); // reading at offset 0 fails
+        if (!QFileInfo(unreadable).isFile())
+            QSKIP("no /proc/self/mem");
+        auto form = startWith(ownList(), threeColours);
+        dropFiles(form.get(), {unreadable});
+        const QList<PromptRecord> errors = boxes("error");
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().text, QStringLiteral("Cannot read the file\n") + unreadable);
+        QCOMPARE(CurrentListFile, ownList());
+        QCOMPARE(ColorListLines.size(), 3);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Spectrelle 1.0 - own.kll - 3"));
+#else
+        QSKIP("needs a file that exists but cannot be read");
+#endif
+    }
+
     // Opening and reloading ------------------------------------------------------
 
     void openDialog()

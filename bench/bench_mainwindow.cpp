@@ -3,11 +3,16 @@
 // the hue, saturation and value side following, the hints, the alpha preview
 // and EdColor), on the real window.
 
+#include "colourlists/qvmColorComboBoxEX.h"
 #include "mainwindow/MainGlobals.h"
 #include "mainwindow/main.h"
 #include "support/FakeServices.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +78,116 @@ void BM_CommitAndRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CommitAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Colour lists of 100,000 lines ------------------------------------------------
+
+constexpr int ListLines = 100000;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A list file of names of varying length, some quoted.
+QString WriteListFile(const QString &folder, const QString &name, int variant)
+{
+    QByteArray bytes;
+    bytes.reserve(ListLines * 32);
+    for (int i = 0; i < ListLines; ++i) {
+        bytes += (i % 10 == 0) ? "\"Shade, number " + QByteArray::number(i) + "\""
+                               : "Colour number " + QByteArray::number(i);
+        bytes += ',' + QByteArray::number(i % 256) + ' ' + QByteArray::number((i / 256) % 256) + ' '
+                 + QByteArray::number((i * 7 + variant) % 256) + "\r\n";
+    }
+    const QString path = folder + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+struct ListWindow : Window
+{
+    QString first = WriteListFile(services.folders.CurrentFolder(), QStringLiteral("first.kll"), 0);
+    QString second = WriteListFile(services.folders.CurrentFolder(), QStringLiteral("second.kll"), 1);
+    bool useFirst = true;
+
+    void LoadNext()
+    {
+        if (!form->LoadColorList(useFirst ? first : second))
+            qFatal("list refused");
+        useFirst = !useFirst;
+    }
+
+    TQVMColorComboBoxEX *Combo() const { return form->QVMColorComboBoxEX; }
+
+    void ClosePopup()
+    {
+        Combo()->hidePopup();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The whole of making a file the open list: reading, decoding, the
+// acceptance test, ColorListLines, the combo's items and the caption.
+void BM_LoadColorList100k(benchmark::State &state)
+{
+    ListWindow w;
+    for (auto _ : state)
+        w.LoadNext();
+    state.SetItemsProcessed(state.iterations() * ListLines);
+}
+BENCHMARK(BM_LoadColorList100k)->Unit(benchmark::kMillisecond);
+
+// The same and the window's repaint that follows it.
+void BM_LoadColorList100kAndRepaint(benchmark::State &state)
+{
+    ListWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        w.form->repaint();
+    }
+}
+BENCHMARK(BM_LoadColorList100kAndRepaint)->Unit(benchmark::kMillisecond);
+
+// The first opening of the drop-down after a list was loaded, through the
+// window's handler: the width rule's one pass over the lines included.
+void BM_FirstDropDownAfterLoad100k(benchmark::State &state)
+{
+    ListWindow w;
+    for (auto _ : state) {
+        w.LoadNext();
+        QCoreApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        w.Combo()->showPopup();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        if (!w.Combo()->view()->isVisible())
+            state.SkipWithError("drop-down list not shown");
+        w.ClosePopup();
+    }
+}
+BENCHMARK(BM_FirstDropDownAfterLoad100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every later opening: the width comes from the cache.
+void BM_ReopenDropDown100k(benchmark::State &state)
+{
+    ListWindow w;
+    w.LoadNext();
+    w.Combo()->SetItemIndex(ListLines / 2);
+    w.Combo()->showPopup();
+    w.ClosePopup();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        w.Combo()->showPopup();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        w.ClosePopup();
+    }
+}
+BENCHMARK(BM_ReopenDropDown100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

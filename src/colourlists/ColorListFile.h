@@ -104,6 +104,10 @@ inline const QString NotAColorListText =
 inline const QString LoadColorListFailedText = QStringLiteral("er is ergens iets fout gegaan");
 inline const QString UnknownColorFilenameText = QStringLiteral("Unknown Color Filename");
 inline const QString LastColorNotRemovedText = QStringLiteral("The last Color in the List may not be removed.");
+// Adding or deleting a colour while no list could be opened, and deleting
+// while no colour is selected.
+inline const QString NoColorListOpenText = QStringLiteral("No Color List is open.");
+inline const QString SelectColorFirstText = QStringLiteral("Select a Color first.");
 
 // "Are You Sure to delete Color ", a line break and the name.
 QString ConfirmDeleteColorText(const QString &name);

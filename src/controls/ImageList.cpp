@@ -214,6 +214,82 @@ void paintStackGrid(QPainter &p)
     }
 }
 
+// A colour list: a sheet with three swatch rows.
+void paintListSheet(QPainter &p, qreal right = 15.5)
+{
+    p.setPen(inkPen(1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(3.5, 2.5, right - 3.5, 15), 1.5, 1.5);
+    const QColor rows[3] = {QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0x1E, 0x88, 0xE5)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(rows[i]);
+        p.drawRect(QRectF(5.5, 5 + i * 4, 3, 2.5));
+        p.setBrush(Ink);
+        p.drawRect(QRectF(9.5, 5.75 + i * 4, right - 12, 1));
+    }
+}
+
+void paintOpenColorList(QPainter &p)
+{
+    p.setPen(inkPen(1.3));
+    p.setBrush(QColor(0xF3, 0xD3, 0x8B));
+    QPainterPath folder;
+    folder.moveTo(2.5, 16.5);
+    folder.lineTo(2.5, 4.5);
+    folder.lineTo(7.5, 4.5);
+    folder.lineTo(9, 6.5);
+    folder.lineTo(15.5, 6.5);
+    folder.lineTo(15.5, 9);
+    p.drawPath(folder);
+    QPainterPath front;
+    front.moveTo(2.5, 16.5);
+    front.lineTo(5, 9);
+    front.lineTo(18, 9);
+    front.lineTo(15.5, 16.5);
+    front.closeSubpath();
+    p.setBrush(QColor(0xFB, 0xE3, 0xA8));
+    p.drawPath(front);
+}
+
+void paintListWithSign(QPainter &p, bool plus)
+{
+    paintListSheet(p, 13.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plus ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26));
+    p.drawEllipse(QPointF(14.5, 14.5), 4.2, 4.2);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.3, 14.5), QPointF(16.7, 14.5));
+    if (plus)
+        p.drawLine(QPointF(14.5, 12.3), QPointF(14.5, 16.7));
+}
+
+void paintNewColorLists(QPainter &p)
+{
+    p.setPen(inkPen(1.1));
+    p.setBrush(QColor(0xE5, 0xE7, 0xEB));
+    p.drawRoundedRect(QRectF(6.5, 1.5, 11, 13), 1.5, 1.5);
+    paintListSheet(p, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0x9E, 0x0B));
+    p.drawEllipse(QPointF(15.5, 15.5), 3, 3);
+}
+
+void paintEditColorList(QPainter &p)
+{
+    paintListSheet(p, 14);
+    p.setPen(QPen(Ink, 1.0));
+    p.setBrush(QColor(0xF5, 0x9E, 0x0B));
+    QPainterPath pencil;
+    pencil.moveTo(10, 17.5);
+    pencil.lineTo(10.8, 14.2);
+    pencil.lineTo(17, 8);
+    pencil.lineTo(19, 10);
+    pencil.lineTo(12.8, 16.2);
+    pencil.closeSubpath();
+    p.drawPath(pencil);
+}
+
 void paint(QPainter &p, TIconKind kind)
 {
     switch (kind) {
@@ -237,6 +313,11 @@ void paint(QPainter &p, TIconKind kind)
     case TIconKind::SortDarkToLight: paintSort(p, true); break;
     case TIconKind::SortLightToDark: paintSort(p, false); break;
     case TIconKind::GetStackColors: paintStackGrid(p); break;
+    case TIconKind::OpenColorList: paintOpenColorList(p); break;
+    case TIconKind::AddColorToList: paintListWithSign(p, true); break;
+    case TIconKind::DeleteColorFromList: paintListWithSign(p, false); break;
+    case TIconKind::NewColorLists: paintNewColorLists(p); break;
+    case TIconKind::EditColorList: paintEditColorList(p); break;
     }
 }
 

@@ -26,6 +26,11 @@ enum class TIconKind {
     SortDarkToLight,
     SortLightToDark,
     GetStackColors,
+    OpenColorList,
+    AddColorToList,
+    DeleteColorFromList,
+    NewColorLists,
+    EditColorList,
 };
 
 QIcon PaintedIcon(TIconKind kind);

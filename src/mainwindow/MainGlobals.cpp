@@ -9,6 +9,7 @@ QString CurrentListFile;
 TStackPanels StackPanels;
 QStringList StackList;
 QStringList ColorListLines;
+TListEncoding ColorListEncoding = TListEncoding::Utf8;
 
 int CollapsedWidth = 0;
 int NormalWidth = 0;
@@ -42,6 +43,7 @@ void InitialiseMainUnit()
     StackPanels.clear();
     StackList.clear();
     ColorListLines.clear();
+    ColorListEncoding = TListEncoding::Utf8;
     CollapsedWidth = 0;
     NormalWidth = 0;
     FullWidth = 0;

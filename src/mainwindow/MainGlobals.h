@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/GraphicsColor.h"
+#include "colourlists/ColorListFile.h" // TListEncoding
 #include "colourlists/ColorListLine.h" // ListSeparator1, ListSeparator2
 
 #include <QString>
@@ -59,6 +60,8 @@ extern TStackPanels StackPanels;
 extern QStringList StackList;
 // The lines of the open colour list.
 extern QStringList ColorListLines;
+// The encoding the open list's file was read in, which its writes keep.
+extern TListEncoding ColorListEncoding;
 
 // Window widths: collapsed to the toolbar, normal, with all colour values.
 extern int CollapsedWidth;

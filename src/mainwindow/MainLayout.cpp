@@ -4,7 +4,6 @@
 
 #include "main.h"
 
-#include "ColorComboPlaceholder.h"
 #include "MainSettings.h"
 #include "StackSlots.h"
 #include "colour/ColorNotation.h"
@@ -304,8 +303,7 @@ void TMainForm::CreateBottomPanel()
 {
     pnBottomPanel = makePanel(MovePanel, "pnBottomPanel",
                               QRect(0, ContentHeight - BottomHeight, ModuleWidth, BottomHeight));
-    QVMColorComboBoxEX = make<TNamedColorCombo>(pnBottomPanel, "QVMColorComboBoxEX", QRect(2, 2, 182, 26));
-    QVMColorComboBoxEX->setMaxVisibleItems(16);
+    CreateColorListControls();
 
     btnGet16Colors = make<QToolButton>(pnBottomPanel, "btnGet16Colors", QRect(ModuleWidth - 32, 2, 30, 26));
     btnGet16Colors->setIcon(PaintedIcon(TIconKind::GetStackColors));

@@ -9,10 +9,10 @@
 
 #include "main.h"
 
-#include "ColorComboPlaceholder.h"
 #include "Guarded.h"
 #include "StackLogic.h"
 #include "StackSlots.h"
+#include "colourlists/qvmColorComboBoxEX.h"
 #include "controls/ColorPanel.h"
 #include "controls/PanelUndoRedo.h"
 #include "controls/StackButton.h"
@@ -110,7 +110,7 @@ void TMainForm::pmAlgemeenPopup()
 void TMainForm::btnGet16ColorsClick()
 {
     TStackColors colors = SlotColors();
-    Get16Colors(colors, StackList, ColorListLines, QVMColorComboBoxEX->currentIndex());
+    Get16Colors(colors, StackList, ColorListLines, QVMColorComboBoxEX->ItemIndex());
     ShowSlotColors(colors);
 }
 

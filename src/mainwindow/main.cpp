@@ -3,7 +3,6 @@
 
 #include "main.h"
 
-#include "ColorComboPlaceholder.h"
 #include "CurrentColorLogic.h"
 #include "Guarded.h"
 #include "MainSettings.h"
@@ -12,6 +11,7 @@
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colourlists/ColorListFile.h"
+#include "colourlists/qvmColorComboBoxEX.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/AlphaPreviewPanel.h"
 #include "controls/AlphaSlider.h"
@@ -77,8 +77,8 @@ void TMainForm::FormCreate()
     // window goes on with what the earlier steps left.
     RunLogged("Clipboard listener", [this] { CreateClipboardNotifier(); });
 
-    QVMColorComboBoxEX->Separator1 = ListSeparator1;
-    QVMColorComboBoxEX->Separator2 = ListSeparator2;
+    QVMColorComboBoxEX->SetSeparator1(ListSeparator1);
+    QVMColorComboBoxEX->SetSeparator2(ListSeparator2);
 
     RunLogged("Locating the settings", [this] {
         const QString programFolder = Services().folders->ProgramFolder();
@@ -114,7 +114,7 @@ void TMainForm::FormCreate()
     AlphaPicker->setColor(startColor);
     pnNewColor->setFontColor(ContrastColor(startColor));
 
-    QVMColorComboBoxEX->ShowNames = OptShowColorNames;
+    QVMColorComboBoxEX->SetShowNames(OptShowColorNames);
 
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::Inactive, QPalette::ToolTipBase, GraphicsColorToQColor(HintColor));
@@ -240,7 +240,7 @@ TMainSettings TMainForm::SettingsFromControls() const
     s.Left = x();
     s.spZoom = seZoom->value();
     s.pnNieuweKleur = CurrentColor();
-    s.ColorComboBox = QVMColorComboBoxEX->currentIndex();
+    s.ColorComboBox = QVMColorComboBoxEX->ItemIndex();
     s.kleurenlijst = CurrentListFile;
     for (int slot = 1; slot <= TStackPanels::Count; ++slot) {
         if (const TColorPanel *panel = StackPanels[slot])

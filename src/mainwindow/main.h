@@ -6,10 +6,14 @@
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
+class QAction;
 class QComboBox;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QMenu;
 class QShowEvent;
@@ -20,12 +24,12 @@ class TAlphaPreviewPanel;
 class TAlphaSlider;
 class TBColorPicker;
 class TClipboardListener;
-class TColorComboPlaceholder;
 class TColorPanel;
 class TGColorPicker;
 class THColorPicker;
 class TLVColorPicker;
 class TPanelUndoRedo;
+class TQVMColorComboBoxEX;
 class TRColorPicker;
 class TSColorPicker;
 class TSliderPicker;
@@ -40,7 +44,7 @@ class TMainForm;
 void RunGuardedHandler(TMainForm *form, void (TMainForm::*handler)());
 
 // The named-colour combo box of the bottom panel.
-using TNamedColorCombo = TColorComboPlaceholder;
+using TNamedColorCombo = TQVMColorComboBoxEX;
 
 // The steps by which a handler makes a colour x current, each handler using
 // its own subset in its own order (see CommitCurrentColor).
@@ -157,13 +161,33 @@ public:
     void ApplyStackList();
 
     // Colour lists ------------------------------------------------------------------
-    // Writes the built-in colour lists that are missing from DataDir; leaves
-    // the first one's path in CurrentListFile.
+    // Writes the built-in colour lists that are missing from DataDir (opening
+    // three of them on the way); leaves the first one's path in
+    // CurrentListFile. Files that cannot be written are named in one error
+    // box.
     void WriteBuiltInColorLists();
-    void LoadColorList(const QString &fileName);
+    // Makes the file the open list: ColorListLines, the combo's items and
+    // CurrentListFile change together, or, for a missing, refused or
+    // unreadable file, not at all (only the caption is reset). True when the
+    // file became the open list.
+    bool LoadColorList(const QString &fileName);
+    // The colour of line `index` of the combo's list; nullopt when there is
+    // no such line or it holds no colour.
+    std::optional<TGraphicsColor> ComboItemColor(int index) const;
+    // The combo's hint: the selected line of ColorListLines, empty when none.
     void UpdateColorComboHint();
     // The toolbar's hint: empty with a title bar, the list's caption without.
     void UpdateToolbarHint();
+
+    void btnOpenColorListClick();
+    void muReloadCLClick();
+    void FormDropFiles(const QStringList &fileNames);
+    void SaveCurrentColor2List();
+    void DeleteColorfromList();
+    void btnEditColorsClick();
+    void btnCreateNewListsClick();
+    void QVMColorComboBoxEXChange();
+    void DropDownWidth();
 
     // Window chrome ---------------------------------------------------------------
     void LayoutModules();
@@ -236,7 +260,18 @@ public:
     QMenu *pmAlgemeen = nullptr;
     QAction *SortStackonBrightness = nullptr;
 
+    // Colour lists: the named-colour combo and the list commands.
     TNamedColorCombo *QVMColorComboBoxEX = nullptr;
+    QToolButton *btnOpenColorList = nullptr;
+    QToolButton *btnSaveCurrentColor2List = nullptr;
+    QToolButton *btnDeleteColorfromList = nullptr;
+    QToolButton *btnCreateNewLists = nullptr;
+    QToolButton *btnEditColors = nullptr;
+    // Their items in the general popup menu.
+    QAction *muOpenColorList = nullptr;
+    QAction *muReloadCL = nullptr;
+    QAction *muNewColorList = nullptr;
+    QAction *muOpenCLE = nullptr;
 
     // The column right of the modules.
     TColorPanel *pnNewColor = nullptr;
@@ -295,6 +330,15 @@ private:
     void CreateClipboardNotifier();
     void ApplySettings(const TMainSettings &settings);
     void OpenStartColorList(const TMainSettings &settings);
+    // The colour lists' part of building the window (MainColorLists.cpp).
+    void CreateColorListControls();
+    // ColorListLines came from the file CurrentListFile names.
+    bool ColorListIsOpen() const;
+    // Writes the lines to the open list's file and reopens it; a failed
+    // write is shown and changes nothing.
+    bool SaveAndReopenColorList(const QStringList &lines);
+    // The file the open list was loaded from, as LoadColorList was given it.
+    QString m_loadedListFile;
     void KeepWindowReachable();
     TMainSettings SettingsFromControls() const;
 

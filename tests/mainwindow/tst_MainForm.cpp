@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(control<TAlphaSlider>(form.get(), "AlphaPicker")->value(), 100);
         QCOMPARE(control<TAlphaPreviewPanel>(form.get(), "BCPanel")->opacity(), 255);
         QCOMPARE(control<QLabel>(form.get(), "lbAlpha")->text(), QStringLiteral("A: 255"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Spectrelle 1.0"));
+        // The first start writes the built-in lists and opens "tnc_colors".
+        QCOMPARE(form->windowTitle(), QStringLiteral("Spectrelle 1.0 - tnc_colors.kll - 191"));
         QVERIFY(!PortableMode);
         QCOMPARE(DataDir, userFolder());
         QVERIFY(QFileInfo(userFolder()).isDir());
@@ -275,7 +276,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings file .* cannot be saved")));
         form.reset();
         QVERIFY(!QFile::exists(userSettings()));
-        QVERIFY(services->prompts.records.isEmpty());
+        // The built-in lists could not be written either: one box names them all.
+        const QList<PromptRecord> errors = services->prompts.ofKind(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().text, QStringLiteral("Cannot write the file\n") + userFolder() + "tnc_colors.kll\n"
+                                          + userFolder() + "tnc_commoncolorlist.kll\n" + userFolder()
+                                          + "tnc_colorslist.kll\n" + userFolder() + "tnc_csscolorkeywords.kll");
+        QCOMPARE(services->prompts.records.size(), 1);
         QCOMPARE(readAll(marker()), QByteArray("[options]\r\nPortable=0\r\n"));
     }
 
@@ -361,13 +368,13 @@ private slots:
         QTest::addColumn<QByteArray>("afterExit");
 
         QTest::newRow("capitals with blanks select portable mode")
-            << QByteArray("[OPTIONS]\r\nPORTABLE = 1\r\n") << true << QStringLiteral("Spectrelle 1.0 p")
+            << QByteArray("[OPTIONS]\r\nPORTABLE = 1\r\n") << true << QStringLiteral("Spectrelle 1.0 p - tnc_colors.kll - 191")
             << QByteArray("[OPTIONS]\r\nPORTABLE=1\r\n") << QByteArray("[OPTIONS]\r\nPORTABLE=1\r\n");
         QTest::newRow("no marker: normal mode, marker written at exit")
-            << QByteArray() << false << QStringLiteral("Spectrelle 1.0") << QByteArray()
+            << QByteArray() << false << QStringLiteral("Spectrelle 1.0 - tnc_colors.kll - 191") << QByteArray()
             << QByteArray("[options]\r\nPortable=0\r\n");
         QTest::newRow("portable off keeps the stored spelling")
-            << QByteArray("[Options]\r\nportable=0\r\n") << false << QStringLiteral("Spectrelle 1.0")
+            << QByteArray("[Options]\r\nportable=0\r\n") << false << QStringLiteral("Spectrelle 1.0 - tnc_colors.kll - 191")
             << QByteArray("[Options]\r\nportable=0\r\n") << QByteArray("[Options]\r\nportable=0\r\n");
     }
 

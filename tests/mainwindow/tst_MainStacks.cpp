@@ -26,6 +26,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include "colourlists/qvmColorComboBoxEX.h"
+
 #include <QTest>
 #include <QToolButton>
 
@@ -171,13 +173,9 @@ class TestMainStacks : public QObject
     void openList(const QStringList &lines, int selected)
     {
         ColorListLines = lines;
-        auto *combo = control<QComboBox>(form.get(), QStringLiteral("QVMColorComboBoxEX"));
-        QStringList names;
-        for (const QString &line : lines)
-            names.append(line.section(u',', 0, 0));
-        combo->clear();
-        combo->addItems(names);
-        combo->setCurrentIndex(selected);
+        auto *combo = control<TQVMColorComboBoxEX>(form.get(), QStringLiteral("QVMColorComboBoxEX"));
+        combo->SetColorList(lines);
+        combo->SetItemIndex(selected);
     }
 
 private slots:

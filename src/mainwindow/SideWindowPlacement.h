@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+
+// Where a side window (the colour-list editor, the new-list window) goes
+// beside the main window: 2 pixels right of it, or, when it would reach past
+// the right edge of the screen, 6 pixels left of it; level with the main
+// window's top. With keepAboveScreenBottom (the editor) a window that would
+// reach past the bottom of the screen is moved up until its bottom edge is
+// 70 pixels above the screen's.
+struct TSideWindowGeometry
+{
+    int MainLeft = 0;
+    int MainTop = 0;
+    int MainWidth = 0;
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+};
+
+QPoint SideWindowPosition(const TSideWindowGeometry &g, bool keepAboveScreenBottom);

@@ -32,6 +32,8 @@ bool NewListToggledOn = false;
 bool ListEditorOpen = false;
 bool SkipEditorReload = false;
 
+std::optional<TGraphicsColor> PickStartColor;
+
 void InitialiseMainUnit()
 {
     DataDir.clear();
@@ -60,6 +62,7 @@ void InitialiseMainUnit()
     NewListToggledOn = false;
     ListEditorOpen = false;
     SkipEditorReload = false;
+    PickStartColor.reset();
 }
 
 void FinaliseMainUnit()

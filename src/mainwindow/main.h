@@ -9,6 +9,7 @@
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QShowEvent;
 class QTimer;
 class QToolButton;
@@ -22,12 +23,15 @@ class TColorPanel;
 class TGColorPicker;
 class THColorPicker;
 class TLVColorPicker;
+class TMagnifier;
 class TPanelUndoRedo;
 class TRColorPicker;
 class TSColorPicker;
+class TScreenColorPicker;
 class TSliderPicker;
 class TSpinEdit;
 class TToolButton;
+class TZoomPanel;
 struct TMainSettings;
 class TMainForm;
 
@@ -139,6 +143,19 @@ public:
     // The toolbar's hint: empty with a title bar, the list's caption without.
     void UpdateToolbarHint();
 
+    // Screen picker and magnifier (MainPicker.cpp) ---------------------------------
+    void ScreenColorPicker1MouseDown(Qt::MouseButton Button);
+    void ScreenColorPicker1ColorChanged(TGraphicsColor AColor, const QString &ARGBValues);
+    void ScreenColorPicker1MouseUp(Qt::MouseButton Button);
+    void ScreenColorPicker1KeyUp(int Key);
+    // Makes the magnifier pixel that a press on pnlZoom took current.
+    void ZoomPickCommit(TGraphicsColor c);
+    // Repaints the magnifier panel: its background, then the last grab with
+    // the marker at P. Whoever redraws the window passes ZoomMousePos().
+    void MaakplnZoomZichtbaar(QPoint P);
+    // The point of the magnifier's last paint; (-1, -1) for no marker.
+    QPoint ZoomMousePos() const;
+
     // Window chrome ---------------------------------------------------------------
     void LayoutModules();
     void ApplyStayOnTop();
@@ -210,6 +227,12 @@ public:
     QLabel *lbAlpha = nullptr;
     TSpinEdit *seZoom = nullptr;
     QTimer *tmrPicker = nullptr;
+    // Screen picker and magnifier, below the alpha preview.
+    TScreenColorPicker *ScreenColorPicker1 = nullptr;
+    TZoomPanel *pnlZoom = nullptr;
+    QPushButton *btnClickandDrag = nullptr;
+    // Drives btnClickandDrag, seZoom, pnlZoom and tmrPicker.
+    TMagnifier *Magnifier = nullptr;
 
     // The all-values panel and its copy-style choosers.
     QWidget *pnColorNames = nullptr;
@@ -242,6 +265,7 @@ private:
     void CreateBottomPanel();
     void CreateColorColumn();
     void CreateColorNamesPanel();
+    void CreatePickerControls();
 
     // Handlers bound to their controls, one function per area.
     void ConnectColourHandlers();
@@ -250,6 +274,7 @@ private:
     void ConnectStackHandlers();
     void ConnectColorListHandlers();
     void ConnectChromeHandlers();
+    void ConnectPickerHandlers();
 
     // Runs the handler through RunGuarded whenever the signal fires (its
     // arguments are dropped).

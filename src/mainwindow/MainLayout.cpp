@@ -361,7 +361,8 @@ void TMainForm::CreateColorNamesPanel()
 // below it, and its button beside the zoom below the panel.
 void TMainForm::CreatePickerControls()
 {
-    ScreenColorPicker1 = make<TScreenColorPicker>(MovePanel, "ScreenColorPicker1", QRect(ColorColumnLeft, 156, 123, 32));
+    ScreenColorPicker1 =
+        make<TScreenColorPicker>(MovePanel, "ScreenColorPicker1", QRect(ColorColumnLeft, 156, 123, 32));
     ScreenColorPicker1->setText(QStringLiteral("Click and Pick"));
     ScreenColorPicker1->setCursor(Qt::ArrowCursor);
 

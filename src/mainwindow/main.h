@@ -62,8 +62,9 @@ enum class TCommitStep {
 // Its implementation is split by area: main.cpp (start-up, shut-down),
 // MainLayout.cpp (the controls and their places), MainColour.cpp (the current
 // colour), MainValueFields.cpp (notation texts, copy and paste),
-// MainUndo.cpp, MainStacks.cpp, MainColorLists.cpp and MainChrome.cpp (the
-// frame, layout of the modules, stay on top).
+// MainUndo.cpp, MainStacks.cpp, MainColorLists.cpp, MainChrome.cpp (the
+// frame, layout of the modules, stay on top) and MainPicker.cpp (the screen
+// picker and the magnifier).
 //
 // Handlers are public so that the other windows, and tests, run them as the
 // user's action would. Qt calls each of them through RunGuarded.

@@ -63,14 +63,19 @@ void ZoomDrawMarker(QImage &image, QPoint centre)
     }
 }
 
-TMagnifier::TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoomPanel *pnlZoom, QObject *parent)
+TMagnifier::TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoomPanel *pnlZoom, QObject *parent,
+                       QTimer *tmrPicker)
     : QObject(parent)
     , m_button(btnClickandDrag)
     , m_zoom(seZoom)
     , m_panel(pnlZoom)
-    , m_timer(new QTimer(this))
+    , m_timer(tmrPicker)
 {
-    m_timer->setObjectName(QStringLiteral("tmrPicker"));
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setObjectName(QStringLiteral("tmrPicker"));
+    }
+    m_timer->stop();
     m_timer->setInterval(ZoomTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &TMagnifier::tmrPickerTimer);
     // A push button reacts to the left button only; the filter sees them all.
@@ -92,7 +97,7 @@ TMagnifier::~TMagnifier()
 
 bool TMagnifier::Grabbing() const
 {
-    return m_timer->isActive();
+    return m_timer && m_timer->isActive();
 }
 
 int TMagnifier::ZoomHalfSize() const
@@ -121,7 +126,8 @@ bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
 
 void TMagnifier::btnClickandDragMouseDown()
 {
-    m_timer->start();
+    if (m_timer)
+        m_timer->start();
     if (!m_crossCursorPushed) {
         // The override cursor is a stack: push once per grabbing spell.
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
@@ -135,7 +141,8 @@ void TMagnifier::btnClickandDragMouseDown()
 
 void TMagnifier::btnClickandDragMouseUp()
 {
-    m_timer->stop();
+    if (m_timer)
+        m_timer->stop();
     if (m_button)
         m_button->releaseMouse();
     if (m_crossCursorPushed) {

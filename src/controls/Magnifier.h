@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <optional>
 
 class QAbstractButton;
 class QSpinBox;
-class QTimer;
 class TZoomPanel;
 
 // The enlargement of the square of half size k around the grab's centre to
@@ -33,12 +33,15 @@ void ZoomDrawMarker(QImage &image, QPoint centre);
 //
 // Binds itself to the three controls on construction; the owner connects
 // ZoomPicked and calls MaakplnZoomZichtbaar when its window was redrawn.
+// The timer is the owner's tmrPicker when it passes one (the magnifier sets
+// its interval and starts and stops it), else one of the magnifier's own.
 class TMagnifier : public QObject
 {
     Q_OBJECT
 
 public:
-    TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoomPanel *pnlZoom, QObject *parent = nullptr);
+    TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoomPanel *pnlZoom, QObject *parent = nullptr,
+               QTimer *tmrPicker = nullptr);
     ~TMagnifier() override;
 
     QTimer *tmrPicker() const { return m_timer; }
@@ -82,7 +85,7 @@ private:
     QPointer<QAbstractButton> m_button;
     QPointer<QSpinBox> m_zoom;
     QPointer<TZoomPanel> m_panel;
-    QTimer *m_timer;
+    QPointer<QTimer> m_timer;
     std::optional<QImage> m_zoomCapture;
     QPoint m_zoomHoverPos{0, 0};
     QPoint m_zoomMousePos{-1, -1};

@@ -32,6 +32,11 @@ void TSpinEdit::reportText()
 
 void TSpinEdit::wheelEvent(QWheelEvent *event)
 {
+    if (m_wheelEnabled) {
+        QSpinBox::wheelEvent(event);
+        reportText();
+        return;
+    }
     event->ignore();
 }
 

@@ -8,7 +8,8 @@
 // changed(text), also one made by code (setValue, a spin arrow) and also a
 // text that is no number yet (the user cleared it to retype); a text set to
 // what it already shows reports nothing. The mouse wheel is ignored, so a
-// wheel over the window never changes a colour. keyUp() reports a key release
+// wheel over the window never changes a colour, unless setWheelEnabled(true)
+// lets it step the value as in any spin box. keyUp() reports a key release
 // only when this edit received the key's press, never an auto-repeat release.
 class TSpinEdit : public QSpinBox
 {
@@ -20,6 +21,9 @@ public:
     // Hides QSpinBox::setValue so that a value equal to the present one that
     // restores a half-typed text is reported as the text change it is.
     void setValue(int value);
+
+    void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
+    bool wheelEnabled() const { return m_wheelEnabled; }
 
 signals:
     void changed(const QString &text);
@@ -35,5 +39,6 @@ private:
     void reportText();
 
     QString m_reportedText;
+    bool m_wheelEnabled = false;
     KeyUpTracker m_keys;
 };

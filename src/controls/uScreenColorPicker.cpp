@@ -165,6 +165,9 @@ void TScreenColorPicker::StartPicking()
     m_hitArea = style()->subElementRect(QStyle::SE_PushButtonBevel, &option, this);
     m_hitAreaKnown = true;
     m_isPicking = true;
+    m_cursorBeforePick.reset();
+    if (testAttribute(Qt::WA_SetCursor))
+        m_cursorBeforePick = cursor();
     setCursor(Qt::CrossCursor);
     grabMouse();
 }
@@ -190,6 +193,12 @@ void TScreenColorPicker::StopPicking()
     m_isPicking = false;
     m_hitAreaKnown = false;
     releaseMouse();
-    unsetCursor();
+    // Back to the cursor from before the pick: a picker on a panel with a
+    // cursor of its own keeps the arrow it was given.
+    if (m_cursorBeforePick)
+        setCursor(*m_cursorBeforePick);
+    else
+        unsetCursor();
+    m_cursorBeforePick.reset();
     Snapshot.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "colour/GraphicsColor.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPushButton>
 #include <QSet>
@@ -82,4 +83,7 @@ private:
     // movement asks for it, and the style would compute it afresh each time.
     QRect m_hitArea;
     bool m_hitAreaKnown = false;
+    // The cursor the owner gave the picker, back after the pick's cross; none
+    // when it shows its parent's.
+    std::optional<QCursor> m_cursorBeforePick;
 };

@@ -4,6 +4,7 @@
 #include "MainSettings.h"
 #include "QtServices.h"
 #include "controls/QtColor.h"
+#include "controls/QtScreenAccess.h"
 #include "listeditor/editlistunit.h"
 #include "listeditor/newformunit.h"
 #include "main.h"
@@ -56,5 +57,6 @@ int SpectrelleMain(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication();
     QtServices services;
+    QtScreenServices screen;
     return RunApplication();
 }

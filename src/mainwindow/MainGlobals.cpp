@@ -33,6 +33,8 @@ bool NewListToggledOn = false;
 bool ListEditorOpen = false;
 bool SkipEditorReload = false;
 
+std::optional<TGraphicsColor> PickStartColor;
+
 void InitialiseMainUnit()
 {
     DataDir.clear();
@@ -62,6 +64,7 @@ void InitialiseMainUnit()
     NewListToggledOn = false;
     ListEditorOpen = false;
     SkipEditorReload = false;
+    PickStartColor.reset();
 }
 
 void FinaliseMainUnit()

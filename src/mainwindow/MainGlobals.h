@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 class TColorPanel;
 
@@ -98,6 +99,10 @@ extern bool NewListToggledOn;
 extern bool ListEditorOpen;
 // The editor was hidden for the tray and keeps its unsaved list.
 extern bool SkipEditorReload;
+
+// Screen picker: the current colour at the last left press on the picker;
+// empty before the first one.
+extern std::optional<TGraphicsColor> PickStartColor;
 
 void InitialiseMainUnit();
 void FinaliseMainUnit();

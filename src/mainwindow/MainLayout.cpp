@@ -17,12 +17,15 @@
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
 #include "controls/ToolButton.h"
+#include "controls/ZoomPanel.h"
+#include "controls/uScreenColorPicker.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -165,6 +168,7 @@ void TMainForm::CreateControls()
     CreateStackPanel();
     CreateBottomPanel();
     CreateColorColumn();
+    CreatePickerControls();
     CreateColorNamesPanel();
 
     pnUndoRedo = make<TPanelUndoRedo>(MovePanel, "pnUndoRedo", QRect(0, 0, 32, 32));
@@ -359,4 +363,26 @@ void TMainForm::CreateColorNamesPanel()
         c->setCursor(Qt::ArrowCursor);
     new TEditableOnFirstShow(pnColorNames, {cbRGB, cbHSV, cbHSL, cbCMYK});
     pnColorNames->hide();
+}
+
+// The screen picker directly below the alpha preview, the magnifier's panel
+// below it, and its button beside the zoom below the panel.
+void TMainForm::CreatePickerControls()
+{
+    ScreenColorPicker1 =
+        make<TScreenColorPicker>(MovePanel, "ScreenColorPicker1", QRect(ColorColumnLeft, 156, 123, 32));
+    ScreenColorPicker1->setText(QStringLiteral("Click and Pick"));
+    ScreenColorPicker1->setCursor(Qt::ArrowCursor);
+
+    // Unlike the colour spin edits, the zoom takes the wheel.
+    seZoom->setWheelEnabled(true);
+
+    pnlZoom = new TZoomPanel(MovePanel);
+    pnlZoom->move(ColorColumnLeft, 188);
+    pnlZoom->setCursor(Qt::ArrowCursor);
+
+    btnClickandDrag = make<QPushButton>(MovePanel, "btnClickandDrag", QRect(ColorColumnLeft, 372, 118, 28));
+    btnClickandDrag->setText(QStringLiteral("Click and Drag"));
+    btnClickandDrag->setToolTip(QStringLiteral("Click and Drag"));
+    btnClickandDrag->setCursor(Qt::ArrowCursor);
 }

@@ -58,6 +58,7 @@ TMainForm::TMainForm(QWidget *parent)
     ConnectStackHandlers();
     ConnectColorListHandlers();
     ConnectChromeHandlers();
+    ConnectPickerHandlers();
     FormCreate();
 }
 

@@ -10,12 +10,11 @@
 
 class QAction;
 class QCloseEvent;
-class QAction;
 class QComboBox;
 class QDropEvent;
 class QMenu;
 class QLabel;
-class QMenu;
+class QPushButton;
 class QShowEvent;
 class QTimer;
 class QToolButton;
@@ -28,15 +27,18 @@ class TColorPanel;
 class TGColorPicker;
 class THColorPicker;
 class TLVColorPicker;
+class TMagnifier;
 class TPanelUndoRedo;
 class TQVMColorComboBoxEX;
 class TRColorPicker;
 class TSColorPicker;
+class TScreenColorPicker;
 class TSliderPicker;
 class TSpinEdit;
 class TStackButton;
 class TStackPanel;
 class TToolButton;
+class TZoomPanel;
 struct TMainSettings;
 class TMainForm;
 
@@ -67,8 +69,9 @@ enum class TCommitStep {
 // Its implementation is split by area: main.cpp (start-up, shut-down),
 // MainLayout.cpp (the controls and their places), MainColour.cpp (the current
 // colour), MainValueFields.cpp (notation texts, copy and paste),
-// MainUndo.cpp, MainStacks.cpp, MainColorLists.cpp and MainChrome.cpp (the
-// frame, layout of the modules, stay on top).
+// MainUndo.cpp, MainStacks.cpp, MainColorLists.cpp, MainChrome.cpp (the
+// frame, layout of the modules, stay on top) and MainPicker.cpp (the screen
+// picker and the magnifier).
 //
 // Handlers are public so that the other windows, and tests, run them as the
 // user's action would. Qt calls each of them through RunGuarded.
@@ -188,6 +191,18 @@ public:
     void btnCreateNewListsClick();
     void QVMColorComboBoxEXChange();
     void DropDownWidth();
+    // Screen picker and magnifier (MainPicker.cpp) ---------------------------------
+    void ScreenColorPicker1MouseDown(Qt::MouseButton Button);
+    void ScreenColorPicker1ColorChanged(TGraphicsColor AColor, const QString &ARGBValues);
+    void ScreenColorPicker1MouseUp(Qt::MouseButton Button);
+    void ScreenColorPicker1KeyUp(int Key);
+    // Makes the magnifier pixel that a press on pnlZoom took current.
+    void ZoomPickCommit(TGraphicsColor c);
+    // Repaints the magnifier panel: its background, then the last grab with
+    // the marker at P. Whoever redraws the window passes ZoomMousePos().
+    void MaakplnZoomZichtbaar(QPoint P);
+    // The point of the magnifier's last paint; (-1, -1) for no marker.
+    QPoint ZoomMousePos() const;
 
     // Window chrome ---------------------------------------------------------------
     void LayoutModules();
@@ -279,6 +294,12 @@ public:
     QLabel *lbAlpha = nullptr;
     TSpinEdit *seZoom = nullptr;
     QTimer *tmrPicker = nullptr;
+    // Screen picker and magnifier, below the alpha preview.
+    TScreenColorPicker *ScreenColorPicker1 = nullptr;
+    TZoomPanel *pnlZoom = nullptr;
+    QPushButton *btnClickandDrag = nullptr;
+    // Drives btnClickandDrag, seZoom, pnlZoom and tmrPicker.
+    TMagnifier *Magnifier = nullptr;
 
     // The all-values panel and its copy-style choosers.
     QWidget *pnColorNames = nullptr;
@@ -312,6 +333,7 @@ private:
     void CreateBottomPanel();
     void CreateColorColumn();
     void CreateColorNamesPanel();
+    void CreatePickerControls();
 
     // Handlers bound to their controls, one function per area.
     void ConnectColourHandlers();
@@ -320,6 +342,7 @@ private:
     void ConnectStackHandlers();
     void ConnectColorListHandlers();
     void ConnectChromeHandlers();
+    void ConnectPickerHandlers();
 
     // Runs the handler through RunGuarded whenever the signal fires (its
     // arguments are dropped).

@@ -135,6 +135,21 @@ private slots:
         QCOMPARE(magnifier->ZoomHoverPos(), QPoint(0, 0));
     }
 
+    void runsOnTheOwnersTimer()
+    {
+        QTimer ownersTimer;
+        ownersTimer.setInterval(1000);
+        TMagnifier other(btnClickandDrag, seZoom, pnlZoom, nullptr, &ownersTimer);
+        QCOMPARE(other.tmrPicker(), &ownersTimer);
+        QCOMPARE(ownersTimer.interval(), 50);
+        QVERIFY(other.findChildren<QTimer *>().isEmpty());
+        other.btnClickandDragMouseDown();
+        QVERIFY(ownersTimer.isActive());
+        QVERIFY(other.Grabbing());
+        other.btnClickandDragMouseUp();
+        QVERIFY(!ownersTimer.isActive());
+    }
+
     void anyButtonGrabsUntilItsRelease_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

@@ -312,6 +312,28 @@ private slots:
         QCOMPARE(log, (QStringList{"down 1 picking=0 captures=0", "up 1 picking=0 grabbed=0 cross=0"}));
     }
 
+    // After the pick's cross the picker shows the cursor it had before: its
+    // own when it was given one, else its parent's.
+    void theCursorFromBeforeThePickComesBack_data()
+    {
+        QTest::addColumn<bool>("ownCursor");
+        QTest::newRow("its own arrow on a parent with a move cursor") << true;
+        QTest::newRow("no cursor of its own") << false;
+    }
+    void theCursorFromBeforeThePickComesBack()
+    {
+        QFETCH(bool, ownCursor);
+        window->setCursor(Qt::SizeAllCursor);
+        if (ownCursor)
+            picker->setCursor(Qt::ArrowCursor);
+        press(Qt::LeftButton);
+        QCOMPARE(picker->cursor().shape(), Qt::CrossCursor);
+        move(QPoint(5, 5));
+        release(Qt::LeftButton);
+        QCOMPARE(picker->cursor().shape(), ownCursor ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        QCOMPARE(picker->testAttribute(Qt::WA_SetCursor), ownCursor);
+    }
+
     void keyUpOnlyForKeysPressedHere()
     {
         sendKey(picker, QEvent::KeyRelease, Qt::Key_Escape); // pressed elsewhere

@@ -119,6 +119,21 @@ private slots:
         QVERIFY(spin.focusPolicy() != Qt::WheelFocus);
     }
 
+    void wheelStepsWhenEnabled()
+    {
+        TSpinEdit spin;
+        spin.setRange(1, 25);
+        spin.setValue(18);
+        spin.setWheelEnabled(true);
+        QSignalSpy spy(&spin, &TSpinEdit::changed);
+        QWheelEvent wheel(QPointF(5, 5), spin.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&spin, &wheel);
+        QCOMPARE(spin.value(), 19);
+        QCOMPARE(texts(spy), QStringList{"19"});
+        QVERIFY(wheel.isAccepted());
+    }
+
     void keyUpFollowsOnlyAPressItReceived()
     {
         TSpinEdit spin;

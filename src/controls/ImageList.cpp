@@ -202,6 +202,27 @@ void paintSort(QPainter &p, bool darkToLight)
     p.drawLine(QPointF(16.5, 4), QPointF(16.5, 16));
 }
 
+// A curved arrow turning back to the left (undo) or on to the right (redo).
+void paintTurnArrow(QPainter &p, bool redo)
+{
+    p.save();
+    if (redo) {
+        p.translate(20, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(inkPen(1.8));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(5, 8);
+    arc.lineTo(12, 8);
+    arc.cubicTo(18, 8, 18, 16, 12, 16);
+    arc.lineTo(8, 16);
+    p.drawPath(arc);
+    p.drawLine(QPointF(5, 8), QPointF(8.5, 4.5));
+    p.drawLine(QPointF(5, 8), QPointF(8.5, 11.5));
+    p.restore();
+}
+
 void paint(QPainter &p, TIconKind kind)
 {
     switch (kind) {
@@ -224,6 +245,8 @@ void paint(QPainter &p, TIconKind kind)
     case TIconKind::HideAllValues: paintDoubleChevron(p, false); break;
     case TIconKind::SortDarkToLight: paintSort(p, true); break;
     case TIconKind::SortLightToDark: paintSort(p, false); break;
+    case TIconKind::Undo: paintTurnArrow(p, false); break;
+    case TIconKind::Redo: paintTurnArrow(p, true); break;
     }
 }
 

@@ -25,6 +25,8 @@ enum class TIconKind {
     HideAllValues,
     SortDarkToLight,
     SortLightToDark,
+    Undo,
+    Redo,
 };
 
 QIcon PaintedIcon(TIconKind kind);

@@ -312,6 +312,19 @@ private slots:
         noPrompts();
     }
 
+    // Entering a field, by Tab too, leaves its text unselected.
+    void enteringAFieldSelectsNothing()
+    {
+        auto form = start();
+        showValues(*form);
+        TLabeledEdit *field = valueField(form.get(), cnRGB);
+        field->setCursorPosition(2);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(field->cursorPosition(), 2);
+    }
+
     // A style chooser with a typed text that matches no item: the field's
     // text is copied as it stands; typing an item's text chooses it.
     void typedStyleText()
@@ -722,6 +735,15 @@ private slots:
         QTest::mouseClick(valueField(form.get(), cnHex), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         QCOMPARE(clipboardText(), QStringLiteral("FF8000"));
+    }
+
+    void autoCopyWaitingWhenTheWindowCloses()
+    {
+        auto form = start();
+        OptAutoCopy = true;
+        commit(*form, Orange);
+        form.reset();
+        QCOMPARE(clipboardText(), QStringLiteral("#FF8000"));
     }
 
     void autoCopyOfANotationChoice()

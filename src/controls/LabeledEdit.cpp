@@ -47,7 +47,8 @@ void TLabeledEdit::mousePressEvent(QMouseEvent *event)
 void TLabeledEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    const bool click = m_clickArmed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_clickArmed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_clickArmed = false;
     if (click)
         emit clicked();

@@ -72,7 +72,8 @@ void TMainForm::ConnectValueFieldHandlers()
     connect(EdColor, &TActiveEdit::keyUp, this, [this](int key) { RunGuarded([this, key] { EdColorKeyUp(key); }); });
 
     for (QComboBox *combo : {cbRGB, cbHSV, cbHSL, cbCMYK})
-        connect(combo, &QComboBox::editTextChanged, this, [combo](const QString &text) { FollowTypedText(combo, text); });
+        connect(combo, &QComboBox::editTextChanged, this,
+                [combo](const QString &text) { FollowTypedText(combo, text); });
 
     // The idle-time update runs each time the event loop is about to wait.
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())

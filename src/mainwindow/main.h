@@ -12,6 +12,7 @@
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QShowEvent;
 class QTimer;
 class QToolButton;
@@ -24,7 +25,6 @@ class TColorComboPlaceholder;
 class TColorPanel;
 class TGColorPicker;
 class TLabeledEdit;
-class QMenu;
 class THColorPicker;
 class TLVColorPicker;
 class TPanelUndoRedo;

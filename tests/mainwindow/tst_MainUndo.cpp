@@ -276,7 +276,8 @@ private slots:
         const FileDialogRequest request = services->prompts.fileRequests.first();
         QCOMPARE(request.folder, DataDir);
         QCOMPARE(request.title, QStringLiteral("Create Color List with Undo Colors"));
-        QCOMPARE(request.filter, QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*"));
+        QCOMPARE(request.filter,
+                 QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*"));
         QCOMPARE(request.defaultExtension, QStringLiteral(".kll"));
         QCOMPARE(request.fileName, QString());
         QVERIFY(request.overwritePrompt);

@@ -236,7 +236,8 @@ private slots:
         QCOMPARE(copyAs(*form)->toolTip(), QStringLiteral("OKLCH"));
         expectMarked(*form, cnOKLCH);
         userChooses(*form, cnOKLCH);
-        QCOMPARE(edColor(*form)->toolTip(), QStringLiteral("OKLCH color: \rL = 0.732\rC = 0.186\rH = 52.98\u00B0 degrees "));
+        QCOMPARE(edColor(*form)->toolTip(),
+                 QStringLiteral("OKLCH color: \rL = 0.732\rC = 0.186\rH = 52.98\u00B0 degrees "));
         QCOMPARE(form->RedColorPicker->hint(), QString());
     }
 

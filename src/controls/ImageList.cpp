@@ -290,6 +290,27 @@ void paintEditColorList(QPainter &p)
     p.drawPath(pencil);
 }
 
+// A curved arrow turning back to the left (undo) or on to the right (redo).
+void paintTurnArrow(QPainter &p, bool redo)
+{
+    p.save();
+    if (redo) {
+        p.translate(20, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(inkPen(1.8));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(5, 8);
+    arc.lineTo(12, 8);
+    arc.cubicTo(18, 8, 18, 16, 12, 16);
+    arc.lineTo(8, 16);
+    p.drawPath(arc);
+    p.drawLine(QPointF(5, 8), QPointF(8.5, 4.5));
+    p.drawLine(QPointF(5, 8), QPointF(8.5, 11.5));
+    p.restore();
+}
+
 void paint(QPainter &p, TIconKind kind)
 {
     switch (kind) {
@@ -318,6 +339,8 @@ void paint(QPainter &p, TIconKind kind)
     case TIconKind::DeleteColorFromList: paintListWithSign(p, false); break;
     case TIconKind::NewColorLists: paintNewColorLists(p); break;
     case TIconKind::EditColorList: paintEditColorList(p); break;
+    case TIconKind::Undo: paintTurnArrow(p, false); break;
+    case TIconKind::Redo: paintTurnArrow(p, true); break;
     }
 }
 

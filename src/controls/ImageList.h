@@ -31,6 +31,8 @@ enum class TIconKind {
     DeleteColorFromList,
     NewColorLists,
     EditColorList,
+    Undo,
+    Redo,
 };
 
 QIcon PaintedIcon(TIconKind kind);

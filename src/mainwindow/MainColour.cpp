@@ -302,9 +302,3 @@ void TMainForm::CommitCurrentColor(TGraphicsColor x, std::initializer_list<TComm
         }
     }
 }
-
-void TMainForm::AutoCopy()
-{
-    if (OptAutoCopy)
-        btnCopyClick();
-}

@@ -6,6 +6,7 @@
 
 #include "MainSettings.h"
 #include "StackSlots.h"
+#include "UndoRedoMenu.h"
 #include "colour/ColorNotation.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/AlphaPreviewPanel.h"
@@ -13,7 +14,9 @@
 #include "controls/ColorPanel.h"
 #include "controls/HSVColorPickers.h"
 #include "controls/ImageList.h"
+#include "controls/LabeledEdit.h"
 #include "controls/PanelUndoRedo.h"
+#include "controls/QtColor.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
 #include "controls/ToolButton.h"
@@ -28,6 +31,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -121,15 +126,13 @@ QComboBox *makeStyleChooser(QWidget *parent, const char *name, const QRect &geom
     return combo;
 }
 
-// The style choosers take typed text. Their edit boxes are made when the
-// all-values panel is first shown: the panel starts hidden, and the window
-// comes up sooner without them.
-class TEditableOnFirstShow : public QObject
+// Runs an action when the panel is first shown, just before it appears.
+class TOnFirstShow : public QObject
 {
 public:
-    TEditableOnFirstShow(QWidget *panel, QList<QComboBox *> combos)
+    TOnFirstShow(QWidget *panel, std::function<void()> action)
         : QObject(panel)
-        , m_combos(std::move(combos))
+        , m_action(std::move(action))
     {
         panel->installEventFilter(this);
     }
@@ -138,19 +141,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ShowToParent) {
-            for (QComboBox *combo : std::as_const(m_combos)) {
-                const int index = combo->currentIndex();
-                combo->setEditable(true);
-                combo->setCurrentIndex(index);
-            }
             watched->removeEventFilter(this);
             deleteLater();
+            m_action();
         }
         return false;
     }
 
 private:
-    QList<QComboBox *> m_combos;
+    std::function<void()> m_action;
 };
 
 } // namespace
@@ -336,11 +335,32 @@ void TMainForm::CreateColorColumn()
     lbAlpha->setToolTip(QStringLiteral("Opacity:  0 - 255"));
     lbAlpha->setText(QStringLiteral("A: 255"));
 
+    CreateUndoButtons();
+
     seZoom = make<TSpinEdit>(MovePanel, "seZoom", QRect(500, 372, 60, 28));
     seZoom->setRange(1, 30);
     seZoom->setValue(20);
     seZoom->setToolTip(QStringLiteral("Zoom 1 .. 30"));
     seZoom->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateUndoButtons()
+{
+    // In the lower corners of the current colour: back on the left, forward
+    // on the right.
+    const auto makeButton = [this](const char *name, int x, TIconKind icon, const QString &hint) {
+        auto *button = make<QToolButton>(pnNewColor, name, QRect(x, pnNewColor->height() - 24, 22, 22));
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(PaintedIcon(icon));
+        button->setToolTip(hint);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::ArrowCursor);
+        button->setEnabled(false);
+        return button;
+    };
+    btnUndo = makeButton("btnUndo", 2, TIconKind::Undo, UndoButtonHint());
+    btnRedo = makeButton("btnRedo", pnNewColor->width() - 24, TIconKind::Redo, RedoButtonHint());
 }
 
 void TMainForm::CreateColorNamesPanel()
@@ -361,7 +381,17 @@ void TMainForm::CreateColorNamesPanel()
                               {QStringLiteral("C,M,Y,K"), QStringLiteral("cmyk(C,M,Y,K)")});
     for (QComboBox *c : {cbRGB, cbHSV, cbHSL, cbCMYK})
         c->setCursor(Qt::ArrowCursor);
-    new TEditableOnFirstShow(pnColorNames, {cbRGB, cbHSV, cbHSL, cbCMYK});
+    // The style choosers take typed text. Their edit boxes and the value
+    // fields are made when the panel is first shown: it starts hidden, and
+    // the window comes up sooner without them.
+    new TOnFirstShow(pnColorNames, [this] {
+        for (QComboBox *combo : {cbRGB, cbHSV, cbHSL, cbCMYK}) {
+            const int index = combo->currentIndex();
+            combo->setEditable(true);
+            combo->setCurrentIndex(index);
+        }
+        CreateValueFields();
+    });
     pnColorNames->hide();
 }
 
@@ -385,4 +415,54 @@ void TMainForm::CreatePickerControls()
     btnClickandDrag->setText(QStringLiteral("Click and Drag"));
     btnClickandDrag->setToolTip(QStringLiteral("Click and Drag"));
     btnClickandDrag->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateValueFields()
+{
+    if (ValueFields[0])
+        return;
+    // Top to bottom, each field's Tag is its notation.
+    static constexpr struct
+    {
+        const char *name;
+        const char *label;
+    } fields[ColorNotationCount] = {
+        {"lbeHEX0", "#HEX"}, {"lbeHEX1", "HEX"},     {"lbeDEC", "Decimal"},  {"lbeRGB0", "RGB"},
+        {"lbeRGB1", "RGB%"}, {"lbeOKLCH", "OKLCH"},  {"lbeHSV0", "HSV"},     {"lbeHSV1", "HSV%"},
+        {"lbeHSL", "HSL%"},  {"lbeCMYK0", "CMYK"},   {"lbeCMYK1", "CMYK%"},  {"lbeCPLUS", "C++ hex"},
+        {"lbeVB", "VB hex"}, {"lbeDELPHI", "Delphi hex"}, {"lbeINT", "Integer"},
+    };
+    constexpr int top = 2;
+    constexpr int pitch = 20;
+    constexpr int height = 19;
+    constexpr int labelWidth = 64;
+    constexpr int spacing = 4;
+    constexpr int left = 4 + labelWidth + spacing;
+
+    QFont fixedPitch(QStringLiteral("Consolas"));
+    fixedPitch.setFamilies({QStringLiteral("Consolas"), QStringLiteral("monospace")});
+    fixedPitch.setStyleHint(QFont::TypeWriter);
+    fixedPitch.setFixedPitch(true);
+    QPalette shaded = pnColorNames->palette();
+    shaded.setColor(QPalette::Base, GraphicsColorToQColor(0xF1F1F1));
+    QPalette plain = pnColorNames->palette();
+    plain.setColor(QPalette::Base, plain.color(QPalette::Window));
+
+    for (int tag = 0; tag < ColorNotationCount; ++tag) {
+        auto *field = new TLabeledEdit(pnColorNames);
+        field->setObjectName(QLatin1String(fields[tag].name));
+        field->EditLabel()->setText(QLatin1String(fields[tag].label));
+        field->PlaceWithLabel(QRect(left, top + tag * pitch, ColorNamesWidth - left - 4, height), labelWidth, spacing);
+        field->SetTag(tag);
+        field->setToolTip(QStringLiteral("Click to copy current Color to Clipboard"));
+        field->setFont(fixedPitch);
+        // Every other field is shaded, from the second on.
+        field->setPalette(tag % 2 == 1 ? shaded : plain);
+        field->setCursor(Qt::IBeamCursor);
+        field->EditLabel()->show();
+        field->show();
+        ValueFields[std::size_t(tag)] = field;
+        ConnectValueField(field);
+    }
+    HighlightSelectedNotation();
 }

@@ -276,6 +276,8 @@ void TMainForm::FormDestroy()
         return;
     m_destroyed = true;
 
+    // An automatic copy still waiting for the event loop is made now.
+    FlushAutoCopy();
     delete ClipboardNotifier;
     ClipboardNotifier = nullptr;
 

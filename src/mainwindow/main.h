@@ -2,6 +2,7 @@
 
 #include "MainGlobals.h"
 #include "colour/GraphicsColor.h"
+#include "colour/NewCSV.h"
 
 #include <QWidget>
 #include <array>
@@ -25,6 +26,7 @@ class TBColorPicker;
 class TClipboardListener;
 class TColorPanel;
 class TGColorPicker;
+class TLabeledEdit;
 class THColorPicker;
 class TLVColorPicker;
 class TMagnifier;
@@ -132,6 +134,40 @@ public:
     void EdColorChange();
     void btnCopyClick();
     void ClipboardChanged();
+
+    // Value fields, copy and paste (MainValueFields.cpp) ---------------------------
+    // The colour's text in the notation chosen in CopyAs, without any effect
+    // on the window: the formatting other windows (the colour-list editor)
+    // use, so the value fields and hints keep showing the current colour.
+    QString ChosenNotationText(TGraphicsColor C, bool WithUnits) const;
+    // Reads a typed or pasted colour text: CopyAs takes the notation
+    // recognised. A refused text gives Fallback, puts the notation back and
+    // shows the current colour again (CopyAsChange), without a message.
+    // Conversions the parser does not guard throw ConversionError, with
+    // CopyAs showing the notation of the step that failed.
+    TGraphicsColor ParseColorText(const QString &Text, TGraphicsColor Fallback);
+    // Enter in EdColor; other keys do nothing.
+    void EdColorKeyUp(int Key);
+    // A value field clicked: its text, in the copy style of its family, goes
+    // to EdColor and the clipboard.
+    void lbeHEX0Click(TLabeledEdit *Sender);
+    // Enter in a value field makes its text the current colour.
+    void lbeHEX0KeyUp(TLabeledEdit *Sender, int Key);
+    void btnPasteClick();
+    // The window's idle-time update: run whenever the event loop is about to
+    // wait for events.
+    void RefreshControlStates();
+
+    // The undo memory's commands (MainUndo.cpp) -------------------------------------
+    void mniUndoClick();
+    void mniRedoClick();
+    void mniResetClick();
+    void mniMoveColorsClick();
+    void mniSaveColorsClick();
+    // Before pmUndoRedo opens: the captions that show the undo count.
+    void pmUndoRedoPopup();
+    // The popup menu of pnNewColor, made when first needed.
+    QMenu *UndoRedoMenu();
 
     // Undo memory --------------------------------------------------------------
     // Leaves the memory empty holding the start colour.
@@ -313,6 +349,21 @@ public:
 
     TClipboardListener *ClipboardNotifier = nullptr;
 
+    // Value fields, copy and paste; undo commands ------------------------------------
+    // The fifteen value fields lbeHEX0 .. lbeINT, indexed by their Tag (the
+    // notation they show); made when the all-values panel is first shown or
+    // filled, null until then.
+    std::array<TLabeledEdit *, 15> ValueFields{};
+    // The window's CSV splitter, shared by the parser's calls.
+    TNewCSV CSV;
+    QToolButton *btnUndo = nullptr;
+    QToolButton *btnRedo = nullptr;
+    // Shows and hides the all-values panel; made by the window chrome (null
+    // until then).
+    QToolButton *btnShowAll = nullptr;
+    // Made by UndoRedoMenu() when first needed.
+    QMenu *pmUndoRedo = nullptr;
+
 signals:
     // The window was closed: the program's event loop ends.
     void Closed();
@@ -334,10 +385,14 @@ private:
     void CreateColorColumn();
     void CreateColorNamesPanel();
     void CreatePickerControls();
+    // The value fields are made when first needed (idempotent).
+    void CreateValueFields();
+    void CreateUndoButtons();
 
     // Handlers bound to their controls, one function per area.
     void ConnectColourHandlers();
     void ConnectValueFieldHandlers();
+    void ConnectValueField(TLabeledEdit *field);
     void ConnectUndoHandlers();
     void ConnectStackHandlers();
     void ConnectColorListHandlers();
@@ -373,6 +428,13 @@ private:
     friend class TFollowingScope;
 
     bool m_destroyed = false;
+
+    // Auto copy writes the clipboard once per event-loop pass, with the last
+    // text it was given in that pass (MainValueFields.cpp).
+    void WriteClipboardNow(const QString &text);
+    void FlushAutoCopy();
+    std::optional<QString> m_autoCopyText;
+    bool m_autoCopyQueued = false;
 };
 
 template<typename Sender, typename Signal>

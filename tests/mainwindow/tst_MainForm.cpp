@@ -649,7 +649,7 @@ private slots:
         QTest::mouseMove(red, QPoint(red->width() + 20, y));
         QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(red->width() + 20, y));
         QCOMPARE(form->CurrentColor(), PackRGB(255, 0, 0));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF0000"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF0000"));
     }
 
     // A random colour that the undo memory already holds records nothing.

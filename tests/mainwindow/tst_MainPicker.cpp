@@ -176,6 +176,9 @@ private slots:
 
     void cleanup()
     {
+        // The window writes a waiting auto copy when it closes; the recorder
+        // must not see it (it reads the window being destroyed).
+        QObject::disconnect(QGuiApplication::clipboard(), nullptr, form.get(), nullptr);
         form.reset();
         FinaliseMainUnit();
         screen.reset();
@@ -259,7 +262,9 @@ private slots:
         // The sliders moved after the alpha slider took c, so it shows the blend.
         QCOMPARE(form->AlphaPicker->color(), BlendPercent(c, clWhite, 50));
         QCOMPARE(form->BCPanel->backgroundColor(), c);
-        // Auto copy comes last: after the undo step and the caption.
+        // Auto copy writes once, at the end of the event-loop pass: after the
+        // undo step and the caption.
+        QCoreApplication::processEvents();
         QVERIFY(!clipboardWrites.isEmpty());
         QCOMPARE(clipboardWrites.last().text, hashHex(c));
         QCOMPARE(clipboardWrites.last().pickerCaption, QStringLiteral("Click and Pick"));
@@ -482,10 +487,11 @@ private slots:
         QCOMPARE(form->AlphaPicker->color(), BlendPercent(c, clWhite, 50));
         QCOMPARE(undo()->UndoCount(), stepsBefore + 1);
         QCOMPARE(undo()->Color(), c);
-        // Auto copy comes before the undo step here.
-        QVERIFY(!clipboardWrites.isEmpty());
+        // Auto copy writes the text of the picked pixel once, at the end of
+        // the event-loop pass.
+        QCoreApplication::processEvents();
+        QCOMPARE(clipboardWrites.size(), 1);
         QCOMPARE(clipboardWrites.last().text, hashHex(c));
-        QCOMPARE(clipboardWrites.last().undoCount, stepsBefore);
     }
 
     void aPressOnTheMagnifierAtTheCurrentColourRefreshesThePreview()

@@ -345,6 +345,8 @@ private slots:
         QCOMPARE(control<TRColorPicker>(form.get(), QStringLiteral("RedColorPicker"))->value(), 200);
         QCOMPARE(control<QLineEdit>(form.get(), QStringLiteral("EdColor"))->text(), QStringLiteral("#C86432"));
         QCOMPARE(control<TAlphaPreviewPanel>(form.get(), QStringLiteral("BCPanel"))->backgroundColor(), c);
+        // Auto copy writes at the end of the event-loop pass.
+        QCoreApplication::processEvents();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  autoCopy ? QStringLiteral("#C86432") : QStringLiteral("untouched"));
         // The slots stay as they were.

@@ -21,9 +21,11 @@
 #include "controls/SpinEdit.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -70,6 +72,21 @@ void TMainForm::ConnectValueFieldHandlers()
     Bind(btnCopy, &QToolButton::clicked, &TMainForm::btnCopyClick);
     Bind(btnPaste, &QToolButton::clicked, &TMainForm::btnPasteClick);
     connect(EdColor, &TActiveEdit::keyUp, this, [this](int key) { RunGuarded([this, key] { EdColorKeyUp(key); }); });
+
+    // The general popup menu copies and pastes as the two buttons do.
+    const auto addMenuItem = [this](const char *name, const QString &caption, const QString &hint,
+                                    void (TMainForm::*handler)()) {
+        auto *item = new QAction(caption, pmAlgemeen);
+        item->setObjectName(QLatin1String(name));
+        item->setToolTip(hint);
+        item->setStatusTip(hint);
+        pmAlgemeen->addAction(item);
+        Bind(item, &QAction::triggered, handler);
+    };
+    addMenuItem("muCopyColor", QStringLiteral("Copy Color"), QStringLiteral("Copy current Color to Clipboard"),
+                &TMainForm::btnCopyClick);
+    addMenuItem("muPasteColor", QStringLiteral("Paste Color"),
+                QStringLiteral("Paste Color from Clipboard to current Color"), &TMainForm::btnPasteClick);
 
     for (QComboBox *combo : {cbRGB, cbHSV, cbHSL, cbCMYK})
         connect(combo, &QComboBox::editTextChanged, this,

@@ -286,6 +286,9 @@ private slots:
         const QList<PromptRecord> questions = services->prompts.ofKind(QStringLiteral("yesno"));
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions.first().text, QStringLiteral("Open the new Color File now?"));
+        // Yes made it the open list.
+        QCOMPARE(QFileInfo(CurrentListFile).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(ColorListLines, (QStringList{"Color1,232 19 19", "Color2,255 0 0", "Color3,0 128 0"}));
 
         // The dialog remembers its filter and the name, without the folder.
         QCOMPARE(ReadFilesInteger(QStringLiteral("FuIs"), SettingsFile), 2);
@@ -315,7 +318,11 @@ private slots:
         services->prompts.records.clear();
         const QString path = userFolder() + name;
         services->prompts.files.push_back(FileDialogResult{path, 3});
+        services->prompts.answers.push_back(false);
+        const QString openList = CurrentListFile;
         item(*form, "mniSaveColors")->trigger();
+        // No leaves the open list as it was.
+        QCOMPARE(CurrentListFile, openList);
         const QList<PromptRecord> information = services->prompts.ofKind(QStringLiteral("information"));
         if (refusal.isEmpty()) {
             QVERIFY(information.isEmpty());

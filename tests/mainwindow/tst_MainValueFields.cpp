@@ -12,12 +12,14 @@
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -674,6 +676,35 @@ private slots:
         edColor(*form)->setText(QStringLiteral("  some text "));
         form->btnCopy->click();
         QCOMPARE(clipboardText(), QStringLiteral("some text"));
+    }
+
+    // The general popup menu's items copy and paste as the buttons do.
+    void generalMenuCopiesAndPastes()
+    {
+        auto form = start();
+        auto *menu = control<QMenu>(form.get(), "pmAlgemeen");
+        auto *copy = control<QAction>(form.get(), "muCopyColor");
+        auto *paste = control<QAction>(form.get(), "muPasteColor");
+        QVERIFY(menu->actions().contains(copy));
+        QVERIFY(menu->actions().contains(paste));
+        QCOMPARE(copy->text(), QStringLiteral("Copy Color"));
+        QCOMPARE(copy->toolTip(), QStringLiteral("Copy current Color to Clipboard"));
+        QCOMPARE(paste->text(), QStringLiteral("Paste Color"));
+        QCOMPARE(paste->toolTip(), QStringLiteral("Paste Color from Clipboard to current Color"));
+
+        copy->trigger();
+        QCOMPARE(clipboardText(), QStringLiteral("#E81313"));
+
+        const int steps = undoCount(*form);
+        setClipboard(QStringLiteral("#FF8000"));
+        paste->trigger();
+        QCOMPARE(form->CurrentColor(), Orange);
+        QCOMPARE(undoCount(*form), steps + 1);
+
+        QGuiApplication::clipboard()->clear();
+        paste->trigger();
+        QCOMPARE(services->prompts.records.size(), 1);
+        QCOMPARE(services->prompts.records.first().text, QStringLiteral("There is no Text on the Clipboard"));
     }
 
     // A drag across the whole red slider within one pass of the event loop

@@ -109,8 +109,9 @@ void TMainForm::pmAlgemeenPopup()
 
 void TMainForm::btnGet16ColorsClick()
 {
+    // The combo's own lines: the items the user sees and selected from.
     TStackColors colors = SlotColors();
-    Get16Colors(colors, StackList, ColorListLines, QVMColorComboBoxEX->ItemIndex());
+    Get16Colors(colors, StackList, QVMColorComboBoxEX->ColorList(), QVMColorComboBoxEX->ItemIndex());
     ShowSlotColors(colors);
 }
 

@@ -74,7 +74,7 @@ constexpr int SortLightToDarkImageIndex = 53;
 int SortStackImageIndex(bool lSortColorLD);
 
 // "Get 16 Colors from List to Stacks": slot i + 1 takes the colour of line
-// selected + i of the open list's lines, i = 0 .. 15 (selected is the combo's
+// selected + i of the combo's colour list, i = 0 .. 15 (selected is its
 // item index, -1 when none is selected). A slot whose line does not exist or
 // does not read keeps its colour; nothing outside the list is read. Then
 // StackList is rebuilt. Returns the number of slots that took a colour.

@@ -448,6 +448,23 @@ private slots:
         QVERIFY(services->prompts.records.isEmpty());
     }
 
+    // When no list could be opened at start the combo still shows its own
+    // colours; the slots take what the user sees and selected there.
+    void get16ColorsTakesTheCombosItems()
+    {
+        ColorListLines.clear();
+        auto *combo = control<TQVMColorComboBoxEX>(form.get(), QStringLiteral("QVMColorComboBoxEX"));
+        combo->SetColorList(DesignColorList());
+        combo->SetItemIndex(3);
+        QVERIFY(combo->count() >= 19);
+
+        control<QToolButton>(form.get(), QStringLiteral("btnGet16Colors"))->click();
+
+        for (int slot = 1; slot <= 16; ++slot)
+            QCOMPARE(swatch(form.get(), slot)->color(), combo->ColorOfItem(3 + slot - 1));
+        QCOMPARE(StackList, entriesOf(slotColors(form.get())));
+    }
+
     void undoColoursMoveIntoTheFirstSlots()
     {
         makeCurrent(PackRGB(1, 0, 0));

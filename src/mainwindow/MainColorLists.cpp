@@ -30,6 +30,7 @@
 #include "listeditor/newformunit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -115,7 +116,10 @@ void ToggleSideWindow(const QWidget &mainWindow, QWidget *window, bool &toggledO
 }
 
 // Files dropped anywhere on the main window open as a colour list; the edit
-// boxes, which take dropped text, pass dropped files on to the window.
+// boxes, which take dropped text, pass dropped files on to the window. The
+// drops are caught before any widget of the window sees them, so edit boxes
+// made after the window (the value fields, made when their panel first
+// shows) pass dropped files on too.
 class TFileDropFilter : public QObject
 {
 public:
@@ -123,18 +127,19 @@ public:
         : QObject(form)
         , m_form(form)
     {
-    }
-
-    void Watch(QWidget *widget)
-    {
-        widget->setAcceptDrops(true);
-        widget->installEventFilter(this);
+        form->setAcceptDrops(true);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_form)
+            return false;
+        switch (type) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto *drag = static_cast<QDropEvent *>(event);
@@ -243,13 +248,7 @@ void TMainForm::ConnectColorListHandlers()
     Bind(btnEditColors, &QToolButton::clicked, &TMainForm::btnEditColorsClick);
     Bind(muOpenCLE, &QAction::triggered, &TMainForm::btnEditColorsClick);
 
-    auto *drops = new TFileDropFilter(this);
-    drops->Watch(this);
-    const QList<QWidget *> children = findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->acceptDrops())
-            drops->Watch(child);
-    }
+    new TFileDropFilter(this);
 }
 
 void TMainForm::WriteBuiltInColorLists()

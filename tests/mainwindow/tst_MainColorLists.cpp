@@ -338,6 +338,42 @@ private slots:
         QCOMPARE(edit->text(), before);
     }
 
+    // The value fields and the style choosers' edit boxes are made when the
+    // all-values panel first shows; a file dropped on them, with the text
+    // that file managers send along, still opens as a list.
+    void fileDroppedOnALaterEditBoxOpensAsList_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("value field") << "lbeHEX0";
+        QTest::newRow("style chooser") << "cbRGB";
+    }
+    void fileDroppedOnALaterEditBoxOpensAsList()
+    {
+        QFETCH(QString, target);
+        writeAll(ownList(), threeColours);
+        auto form = start();
+        control<QWidget>(form.get(), "pnColorNames")->show();
+        QWidget *widget = form->findChild<QWidget *>(target);
+        QVERIFY(widget);
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        if (!edit)
+            edit = widget->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const QString before = edit->text();
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(ownList())});
+        mime.setText(ownList());
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+
+        QCOMPARE(CurrentListFile, ownList());
+        QCOMPARE(edit->text(), before);
+    }
+
     // A file that exists but cannot be read: an error box names it and the
     // open list, the caption included, stays as it was.
     void unreadableFileChangesNothing()

@@ -204,17 +204,6 @@ QString Format(TGraphicsColor color, int notation, bool WithUnits, const QLocale
     return buf.text();
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 QString NotationCaption(int notation)
@@ -331,8 +320,8 @@ TGraphicsColor HashHexToColor(const QString &text)
     int bytes[3] = {0, 0, 0};
     bool ok = t[0] == '#';
     for (int i = 0; i < 3 && ok; ++i) {
-        const int hi = HexDigit(t[1 + 2 * i]);
-        const int lo = HexDigit(t[2 + 2 * i]);
+        const int hi = HexDigitValue(QChar::fromLatin1(t[1 + 2 * i]));
+        const int lo = HexDigitValue(QChar::fromLatin1(t[2 + 2 * i]));
         ok = hi >= 0 && lo >= 0;
         bytes[i] = hi * 16 + lo;
     }

@@ -61,22 +61,10 @@ bool Validate(Validator which, QStringView text)
     return IsAscii(text) && compiled[which].match(text).hasMatch();
 }
 
-int HexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // Six validated digits, red, green and blue.
 TGraphicsColor ColorOfRGBDigits(QStringView d)
 {
-    const auto pair = [&](int i) { return HexValue(d[i]) * 16 + HexValue(d[i + 1]); };
+    const auto pair = [&](int i) { return HexDigitValue(d[i]) * 16 + HexDigitValue(d[i + 1]); };
     return PackRGB(pair(0), pair(2), pair(4));
 }
 

@@ -14,18 +14,6 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 QString InvalidIntegerMessage(QStringView text)
@@ -103,7 +91,7 @@ bool TryHexToInt(QStringView digits, qint32 &value)
         return false;
     quint64 acc = 0;
     for (QChar c : digits) {
-        const int d = hexDigitValue(c);
+        const int d = HexDigitValue(c);
         if (d < 0)
             return false;
         acc = acc * 16 + quint64(d);

@@ -23,6 +23,20 @@ qint64 StrToInt64(QStringView text);
 bool TryHexToInt(QStringView digits, qint32 &value);
 qint32 HexToInt(QStringView digits);
 
+// The value of one hexadecimal digit (either case); -1 for any other
+// character.
+inline int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
 // A decimal number with the given decimal mark: optional sign, digits with at
 // most one mark, at least one digit, an optional exponent ("e5", "E-3").
 // NaN, infinities and numbers too large for a double are refused; a number

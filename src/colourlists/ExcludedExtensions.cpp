@@ -1,5 +1,7 @@
 #include "ExcludedExtensions.h"
 
+#include "colour/TextRoutines.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,18 +18,6 @@ bool IsFolderSeparator(QChar c)
 bool IsExcluded(QStringView extension)
 {
     return std::find(ExcludedExtensions.begin(), ExcludedExtensions.end(), extension) != ExcludedExtensions.end();
-}
-
-// Only ASCII letters change: Unicode case mapping would turn a few other
-// letters (the Kelvin sign) into ASCII ones.
-QString AsciiLower(QStringView text)
-{
-    QString result = text.toString();
-    for (QChar &c : result) {
-        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return result;
 }
 
 } // namespace
@@ -56,6 +46,8 @@ QString NotPermittedExtensionText(QStringView fileName)
 
 bool IsExcludedForDrop(QStringView fileName)
 {
+    // Only ASCII letters fold: Unicode case mapping would turn a few other
+    // letters (the Kelvin sign) into ASCII ones.
     return IsExcluded(AsciiLower(FileExtension(fileName)));
 }
 

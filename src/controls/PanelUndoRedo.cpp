@@ -1,5 +1,7 @@
 #include "PanelUndoRedo.h"
 
+#include "QtColor.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -47,7 +49,6 @@ void TPanelUndoRedo::keyPressEvent(QKeyEvent *event)
 
 void TPanelUndoRedo::paintEvent(QPaintEvent *)
 {
-    const TRGBBytes rgb = UnpackRGB(ResolveColor(Color()));
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(rgb.R, rgb.G, rgb.B));
+    painter.fillRect(rect(), GraphicsColorToQColor(Color()));
 }

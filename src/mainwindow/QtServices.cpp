@@ -1,5 +1,7 @@
 #include "QtServices.h"
 
+#include "controls/QtColor.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -14,12 +16,6 @@
 #include <QUrl>
 
 namespace {
-
-QColor toQColor(TGraphicsColor c)
-{
-    const TRGBBytes b = UnpackRGB(ResolveColor(c));
-    return QColor(b.R, b.G, b.B);
-}
 
 QWidget *dialogParent()
 {
@@ -141,13 +137,12 @@ std::optional<TGraphicsColor> QtPrompts::ChooseColor(const ColorDialogRequest &r
 {
     const int count = QColorDialog::customCount();
     for (int i = 0; i < count && i < request.customColors.size(); ++i)
-        QColorDialog::setCustomColor(i, toQColor(request.customColors.at(i)));
-    QColorDialog dialog(toQColor(request.color), dialogParent());
+        QColorDialog::setCustomColor(i, GraphicsColorToQColor(request.customColors.at(i)));
+    QColorDialog dialog(GraphicsColorToQColor(request.color), dialogParent());
     dialog.setWindowTitle(request.title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QColor chosen = dialog.selectedColor();
-    return PackRGB(chosen.red(), chosen.green(), chosen.blue());
+    return QColorToGraphicsColor(dialog.selectedColor());
 }
 
 QString QtFolders::ProgramFolder()

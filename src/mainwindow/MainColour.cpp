@@ -84,9 +84,12 @@ void TMainForm::ShowColorInPickers(TGraphicsColor X)
         GreenColorPicker->setValue((X >> 8) & 0xFF);
         BlueColorPicker->setValue((X >> 16) & 0xFF);
 
-        spEditH->setValue(GetHSVHue(X));
-        spEditS->setValue(GetHSVSaturation(X));
-        spEditV->setValue(GetHSVValue(X));
+        // One conversion for the three spin edits.
+        const TRGBBytes rgb = UnpackRGB(X);
+        const THSVInt hsv = RGBToHSVInt(rgb.R, rgb.G, rgb.B);
+        spEditH->setValue(hsv.H);
+        spEditS->setValue(hsv.S);
+        spEditV->setValue(hsv.V);
 
         spEditH->setToolTip(HueHint(spEditH->text()));
         spEditS->setToolTip(SaturationHint(spEditS->text()));
@@ -113,9 +116,11 @@ void TMainForm::RedColorPickerChange()
 
     {
         TFollowingScope following(*this);
-        HueColorPicker->setValue(GetHSVHue(c));
-        SatColorPicker->setValue(GetHSVSaturation(c));
-        LVColorPicker->setValue(GetHSVValue(c));
+        const TRGBBytes rgb = UnpackRGB(c);
+        const THSVInt hsv = RGBToHSVInt(rgb.R, rgb.G, rgb.B);
+        HueColorPicker->setValue(hsv.H);
+        SatColorPicker->setValue(hsv.S);
+        LVColorPicker->setValue(hsv.V);
     }
 
     UpdateAlphaPreview();

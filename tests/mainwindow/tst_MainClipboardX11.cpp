@@ -2,22 +2,17 @@
 // button's hint follows what another program puts on the clipboard, a paste
 // reads it, and the hint follows again when that program goes away.
 
-#include "ValuesFixture.h"
-
 #include "colour/ColorNotation.h"
 #include "controls/SpinEdit.h"
+#include "support/MainFormFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 
-using namespace values_fixture;
-
-class TestMainClipboardX11 : public QObject
+class TestMainClipboardX11 : public QObject, protected MainFormFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<FakeServices> services;
 
     // Starts the other program with text on the clipboard.
     static void startWriter(QProcess &writer, const QString &text)
@@ -43,17 +38,9 @@ private slots:
             QSKIP("needs an X server");
     }
 
-    void init()
-    {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
-    }
+    void init() { startMainUnit(); }
 
-    void cleanup()
-    {
-        FinaliseMainUnit();
-        services.reset();
-    }
+    void cleanup() { stopMainUnit(); }
 
     void hintAndPasteFollowAnotherProgram()
     {

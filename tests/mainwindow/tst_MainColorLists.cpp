@@ -2,10 +2,7 @@
 // reloading and dropping list files, adding and deleting colours, the
 // named-colour combo and the editor and new-list buttons.
 
-#include "mainwindow/main.h"
-
 #include "mainwindow/Application.h"
-#include "mainwindow/MainGlobals.h"
 
 #include "colour/MyIniFiles.h"
 #include "colourlists/ColorComboLogic.h"
@@ -16,7 +13,7 @@
 #include "controls/SpinEdit.h"
 #include "listeditor/editlistunit.h"
 #include "listeditor/newformunit.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,31 +35,6 @@
 #endif
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template<typename T>
-T *control(QWidget *form, const char *name)
-{
-    T *c = form->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control named %s", name);
-    return c;
-}
 
 // Drops the files on the widget as a file manager does.
 void dropFiles(QWidget *target, const QStringList &paths)
@@ -93,15 +65,10 @@ const QByteArray threeColours("Snow,255 250 250\r\nRed,255 0 0\r\nNavy,0 0 128\r
 
 } // namespace
 
-class TestMainColorLists : public QObject
+class TestMainColorLists : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
-
-    QString userFolder() const { return services->folders.UserDataFolder(); }
-    QString programFolder() const { return services->folders.ProgramFolder(); }
-    QString userSettings() const { return userFolder() + QStringLiteral("Spectrelle.ini"); }
     QString inUserFolder(const char *name) const { return userFolder() + QString::fromLatin1(name); }
     QString ownList() const { return services->folders.root.path() + QStringLiteral("/lists/own.kll"); }
 
@@ -132,17 +99,9 @@ class TestMainColorLists : public QObject
     }
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
-    }
+    void init() { startMainUnit(); }
 
-    void cleanup()
-    {
-        FinaliseMainUnit();
-        services.reset();
-    }
+    void cleanup() { stopMainUnit(); }
 
     // Start-up ----------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "colour/ConversionError.h"
 #include "colour/MyIniFiles.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,21 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The settings file a first start leaves at exit, the list path aside.
 QByteArray firstExitFile(const QByteArray &listPath)

@@ -1,6 +1,3 @@
-#include "mainwindow/main.h"
-
-#include "mainwindow/MainGlobals.h"
 #include "mainwindow/MainSettings.h"
 
 #include "colour/MyIniFiles.h"
@@ -14,7 +11,7 @@
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
 #include "controls/ToolButton.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -32,31 +29,6 @@
 namespace {
 
 constexpr TGraphicsColor clRed = 0x0000FF;
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template<typename T>
-T *control(QWidget *form, const char *name)
-{
-    T *c = form->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control named %s", name);
-    return c;
-}
 
 void mouseEnters(QWidget *w)
 {
@@ -88,38 +60,18 @@ QColor shownBackground(const QWidget *w)
 
 } // namespace
 
-class TestMainForm : public QObject
+class TestMainForm : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
-
-    QString programFolder() const { return services->folders.ProgramFolder(); }
-    QString userFolder() const { return services->folders.UserDataFolder(); }
-    QString userSettings() const { return userFolder() + QStringLiteral("Spectrelle.ini"); }
     QString marker() const { return programFolder() + QStringLiteral("tn_portable.ini"); }
 
     std::unique_ptr<TMainForm> start() { return std::make_unique<TMainForm>(); }
 
-    // Makes c current as the colour dialog does when the user confirms it.
-    void commitThroughDialog(TMainForm &form, TGraphicsColor c)
-    {
-        services->prompts.colours.push_back(c);
-        control<QToolButton>(&form, "btnColorDial1")->click();
-    }
-
 private slots:
-    void init()
-    {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
-    }
+    void init() { startMainUnit(); }
 
-    void cleanup()
-    {
-        FinaliseMainUnit();
-        services.reset();
-    }
+    void cleanup() { stopMainUnit(); }
 
     void firstStartWithNoFiles()
     {

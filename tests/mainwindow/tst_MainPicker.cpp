@@ -1,7 +1,4 @@
-#include "mainwindow/main.h"
-
 #include "mainwindow/CurrentColorLogic.h"
-#include "mainwindow/MainGlobals.h"
 
 #include "controls/ActiveCtrls.h"
 #include "controls/AlphaPreviewPanel.h"
@@ -15,7 +12,7 @@
 #include "controls/ZoomPanel.h"
 #include "controls/uScreenColorPicker.h"
 #include "support/FakeScreenAccess.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 #include "support/QuietMouseGrab.h"
 
 #include <QApplication>
@@ -83,11 +80,10 @@ struct ClipboardWrite
 
 } // namespace
 
-class TestMainPicker : public QObject
+class TestMainPicker : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
     std::unique_ptr<FakeScreenAccess> screen;
     std::unique_ptr<TMainForm> form;
     QList<ClipboardWrite> clipboardWrites;
@@ -120,8 +116,7 @@ class TestMainPicker : public QObject
     // Makes c current as the colour dialog does (one undo step).
     void makeCurrent(TGraphicsColor c)
     {
-        services->prompts.colours.push_back(c);
-        form->btnColorDial1->click();
+        commitThroughDialog(*form, c);
         QCOMPARE(form->CurrentColor(), c);
     }
 
@@ -161,10 +156,9 @@ private slots:
 
     void init()
     {
-        services = std::make_unique<FakeServices>();
+        startMainUnit();
         screen = std::make_unique<FakeScreenAccess>(virtualScreen);
         screen->FillWithPattern();
-        InitialiseMainUnit();
         form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -180,9 +174,8 @@ private slots:
         // must not see it (it reads the window being destroyed).
         QObject::disconnect(QGuiApplication::clipboard(), nullptr, form.get(), nullptr);
         form.reset();
-        FinaliseMainUnit();
         screen.reset();
-        services.reset();
+        stopMainUnit();
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         QVERIFY(QWidget::mouseGrabber() == nullptr);
     }

@@ -1,7 +1,3 @@
-#include "mainwindow/main.h"
-
-#include "mainwindow/MainGlobals.h"
-
 #include "controls/ColorPanel.h"
 #include "controls/Magnifier.h"
 #include "controls/PanelUndoRedo.h"
@@ -11,7 +7,7 @@
 #include "controls/ZoomGeometry.h"
 #include "controls/ZoomPanel.h"
 #include "controls/uScreenColorPicker.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -81,11 +77,10 @@ QString rgbText(QRgb rgb)
 
 } // namespace
 
-class TestMainPickerX11 : public QObject
+class TestMainPickerX11 : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
     std::unique_ptr<QtScreenServices> screenServices;
     std::unique_ptr<TMainForm> form;
     // One probe in the open, one in the bottom-right corner of the screen.
@@ -138,8 +133,7 @@ private slots:
 
     void init()
     {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
+        startMainUnit();
         form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -151,8 +145,7 @@ private slots:
     void cleanup()
     {
         form.reset();
-        FinaliseMainUnit();
-        services.reset();
+        stopMainUnit();
     }
 
     // Synthetic movements at known screen points: each reads the pixel the

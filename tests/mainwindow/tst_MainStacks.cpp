@@ -2,9 +2,6 @@
 // clicking, Ctrl-dragging, sorting from the popup menu, filling from the
 // open list and from the undo memory, and the slot colours kept across runs.
 
-#include "mainwindow/main.h"
-
-#include "mainwindow/MainGlobals.h"
 #include "mainwindow/MainSettings.h"
 
 #include "colour/MyIniFiles.h"
@@ -14,8 +11,9 @@
 #include "controls/RGBColorPickers.h"
 #include "controls/StackButton.h"
 #include "controls/StackPanel.h"
+#include "colourlists/qvmColorComboBoxEX.h"
 #include "listeditor/ColorSorts.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,8 +24,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include "colourlists/qvmColorComboBoxEX.h"
-
 #include <QTest>
 #include <QToolButton>
 
@@ -39,20 +35,6 @@ namespace {
 constexpr TGraphicsColor kRed = 0x0000FF;
 constexpr TGraphicsColor kOrange = 0x0080FF; // (255, 128, 0): as light as red
 
-template<typename T>
-T *control(QWidget *form, const QString &name)
-{
-    T *c = form->findChild<T *>(name);
-    if (!c)
-        qFatal("no control named %s", qPrintable(name));
-    return c;
-}
-
-TStackPanel *swatch(QWidget *form, int slot)
-{
-    return control<TStackPanel>(form, QStringLiteral("pStack%1").arg(slot));
-}
-
 TStackButton *storeButton(QWidget *form, int slot)
 {
     return control<TStackButton>(form, QStringLiteral("btnStack%1").arg(slot));
@@ -61,14 +43,6 @@ TStackButton *storeButton(QWidget *form, int slot)
 TPanelUndoRedo *undoMemory(QWidget *form)
 {
     return control<TPanelUndoRedo>(form, QStringLiteral("pnUndoRedo"));
-}
-
-QList<TGraphicsColor> slotColors(QWidget *form)
-{
-    QList<TGraphicsColor> colors;
-    for (int slot = 1; slot <= 16; ++slot)
-        colors.append(swatch(form, slot)->color());
-    return colors;
 }
 
 // The entry texts the slots show now, one per slot.
@@ -116,14 +90,11 @@ private:
 
 } // namespace
 
-class TestMainStacks : public QObject
+class TestMainStacks : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
     std::unique_ptr<TMainForm> form;
-
-    QString userSettings() const { return services->folders.UserDataFolder() + QStringLiteral("Spectrelle.ini"); }
 
     void start()
     {
@@ -134,8 +105,7 @@ class TestMainStacks : public QObject
     // Makes c current as the colour dialog does when the user confirms it.
     void makeCurrent(TGraphicsColor c)
     {
-        services->prompts.colours.push_back(c);
-        control<QToolButton>(form.get(), QStringLiteral("btnColorDial1"))->click();
+        commitThroughDialog(*form, c);
         QCOMPARE(form->CurrentColor(), c);
     }
 
@@ -181,16 +151,14 @@ class TestMainStacks : public QObject
 private slots:
     void init()
     {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
+        startMainUnit();
         start();
     }
 
     void cleanup()
     {
         form.reset();
-        FinaliseMainUnit();
-        services.reset();
+        stopMainUnit();
     }
 
     void slotControls_data()

@@ -2,13 +2,9 @@
 // drag and drop under X11 (the drag runs its own loop, which the scripted
 // mouse events below drive).
 
-#include "mainwindow/main.h"
-
-#include "mainwindow/MainGlobals.h"
-
 #include "controls/PanelUndoRedo.h"
 #include "controls/StackPanel.h"
-#include "support/FakeServices.h"
+#include "support/MainFormFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,28 +13,6 @@
 #include <memory>
 
 namespace {
-
-template<typename T>
-T *control(QWidget *form, const QString &name)
-{
-    T *c = form->findChild<T *>(name);
-    if (!c)
-        qFatal("no control named %s", qPrintable(name));
-    return c;
-}
-
-TStackPanel *swatch(QWidget *form, int slot)
-{
-    return control<TStackPanel>(form, QStringLiteral("pStack%1").arg(slot));
-}
-
-QList<TGraphicsColor> slotColors(QWidget *form)
-{
-    QList<TGraphicsColor> colors;
-    for (int slot = 1; slot <= 16; ++slot)
-        colors.append(swatch(form, slot)->color());
-    return colors;
-}
 
 // Presses on the swatch of slot `from`, moves over `to` and lets go there
 // with the given keys held. The drag runs inside the move that starts it, so
@@ -68,18 +42,16 @@ QList<TGraphicsColor> slotColors(QWidget *form)
 
 } // namespace
 
-class TestMainStacksDrag : public QObject
+class TestMainStacksDrag : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
     std::unique_ptr<TMainForm> form;
 
 private slots:
     void init()
     {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
+        startMainUnit();
         form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -88,8 +60,7 @@ private slots:
     void cleanup()
     {
         form.reset();
-        FinaliseMainUnit();
-        services.reset();
+        stopMainUnit();
     }
 
     void ctrlDragOntoAnotherSlotExchangesThem()

@@ -2,8 +2,6 @@
 // the menu and the buttons, the menu's counts, copying the remembered colours
 // into the stacks and saving them as a colour list.
 
-#include "ValuesFixture.h"
-
 #include "mainwindow/MainSettings.h"
 
 #include "colour/ColorNotation.h"
@@ -11,6 +9,7 @@
 #include "controls/ColorPanel.h"
 #include "controls/PanelUndoRedo.h"
 #include "controls/SpinEdit.h"
+#include "support/MainFormFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,25 +18,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-using namespace values_fixture;
-
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 const TGraphicsColor S = 0x1313E8; // the start colour of a first run
 const TGraphicsColor A = PackRGB(10, 20, 30);
@@ -47,18 +28,13 @@ const TGraphicsColor D = PackRGB(100, 110, 120);
 
 } // namespace
 
-class TestMainUndo : public QObject
+class TestMainUndo : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
-
-    QString userFolder() const { return services->folders.UserDataFolder(); }
-    QString userSettings() const { return userFolder() + QStringLiteral("Spectrelle.ini"); }
-
     std::unique_ptr<TMainForm> start() { return std::make_unique<TMainForm>(); }
 
-    void commit(TMainForm &form, TGraphicsColor c) { commitThroughDialog(*services, form, c); }
+    void commit(TMainForm &form, TGraphicsColor c) { commitThroughDialog(form, c); }
 
     static QAction *item(TMainForm &form, const char *name)
     {
@@ -83,17 +59,9 @@ class TestMainUndo : public QObject
     }
 
 private slots:
-    void init()
-    {
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
-    }
+    void init() { startMainUnit(); }
 
-    void cleanup()
-    {
-        FinaliseMainUnit();
-        services.reset();
-    }
+    void cleanup() { stopMainUnit(); }
 
     void undoRedoAndANewColour()
     {

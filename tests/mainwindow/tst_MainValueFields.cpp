@@ -3,14 +3,13 @@
 // automatically), pasting, the paste button's clipboard hint and the
 // idle-time update. The clipboard is the application's own (in-process).
 
-#include "ValuesFixture.h"
-
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/PanelUndoRedo.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
+#include "support/MainFormFixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,8 +21,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-
-using namespace values_fixture;
 
 namespace {
 
@@ -52,24 +49,13 @@ public:
     int count = 0;
 };
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 } // namespace
 
-class TestMainValueFields : public QObject
+class TestMainValueFields : public QObject, protected MainFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeServices> services;
     QLocale savedLocale;
-
-    QString userSettings() const { return services->folders.UserDataFolder() + QStringLiteral("Spectrelle.ini"); }
 
     std::unique_ptr<TMainForm> start()
     {
@@ -78,7 +64,7 @@ class TestMainValueFields : public QObject
         return form;
     }
 
-    void commit(TMainForm &form, TGraphicsColor c) { commitThroughDialog(*services, form, c); }
+    void commit(TMainForm &form, TGraphicsColor c) { commitThroughDialog(form, c); }
 
     static QLineEdit *edColor(TMainForm &form) { return control<QLineEdit>(&form, "EdColor"); }
     static QComboBox *copyAs(TMainForm &form) { return control<QComboBox>(&form, "CopyAs"); }
@@ -116,16 +102,14 @@ private slots:
     {
         savedLocale = QLocale();
         QLocale::setDefault(QLocale::c());
-        services = std::make_unique<FakeServices>();
-        InitialiseMainUnit();
+        startMainUnit();
         QGuiApplication::clipboard()->clear();
         QCoreApplication::processEvents();
     }
 
     void cleanup()
     {
-        FinaliseMainUnit();
-        services.reset();
+        stopMainUnit();
         QLocale::setDefault(savedLocale);
     }
 

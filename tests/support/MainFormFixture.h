@@ -1,14 +1,16 @@
 #pragma once
 
-// What the tests of the value fields, copy and paste and of the undo
-// commands share: a main window on fake services, its controls by name, and
-// commits made as the user makes them.
+// What the tests of the main window share: fake services and fresh globals
+// for each test function, the window's controls by name, the files in its
+// fake folders, and colours made current as the user makes them.
 
 #include "mainwindow/MainGlobals.h"
 #include "mainwindow/main.h"
 
 #include "controls/LabeledEdit.h"
+#include "controls/StackPanel.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -17,8 +19,6 @@
 #include <QToolButton>
 
 #include <memory>
-
-namespace values_fixture {
 
 template<typename T>
 T *control(QWidget *form, const QString &name)
@@ -35,6 +35,39 @@ T *control(QWidget *form, const char *name)
     return control<T>(form, QString::fromLatin1(name));
 }
 
+// The base of a main-window test class. Its init() calls startMainUnit()
+// before making a window, its cleanup() stopMainUnit() after the window is
+// gone.
+class MainFormFixture
+{
+protected:
+    std::unique_ptr<FakeServices> services;
+
+    void startMainUnit()
+    {
+        services = std::make_unique<FakeServices>();
+        InitialiseMainUnit();
+    }
+
+    void stopMainUnit()
+    {
+        FinaliseMainUnit();
+        services.reset();
+    }
+
+    QString programFolder() const { return services->folders.ProgramFolder(); }
+    QString userFolder() const { return services->folders.UserDataFolder(); }
+    QString userSettings() const { return userFolder() + QStringLiteral("Spectrelle.ini"); }
+
+    // Makes c current as the colour dialog does when the user confirms it
+    // (with an undo step).
+    void commitThroughDialog(TMainForm &form, TGraphicsColor c)
+    {
+        services->prompts.colours.push_back(c);
+        control<QToolButton>(&form, "btnColorDial1")->click();
+    }
+};
+
 // The value field names, by notation.
 inline const QStringList &valueFieldNames()
 {
@@ -50,14 +83,6 @@ inline const QStringList &valueFieldNames()
 inline TLabeledEdit *valueField(QWidget *form, int notation)
 {
     return control<TLabeledEdit>(form, valueFieldNames().at(notation));
-}
-
-// Makes c current as the colour dialog does when the user confirms it (with
-// an undo step).
-inline void commitThroughDialog(FakeServices &services, TMainForm &form, TGraphicsColor c)
-{
-    services.prompts.colours.push_back(c);
-    control<QToolButton>(&form, "btnColorDial1")->click();
 }
 
 // The all-values panel shown as its button shows it.
@@ -83,4 +108,17 @@ inline void runUntilIdle()
     loop.exec();
 }
 
-} // namespace values_fixture
+// The swatch of stack slot 1 .. 16.
+inline TStackPanel *swatch(QWidget *form, int slot)
+{
+    return control<TStackPanel>(form, QStringLiteral("pStack%1").arg(slot));
+}
+
+// The colours of the sixteen stack slots, slot 1 first.
+inline QList<TGraphicsColor> slotColors(QWidget *form)
+{
+    QList<TGraphicsColor> colors;
+    for (int slot = 1; slot <= 16; ++slot)
+        colors.append(swatch(form, slot)->color());
+    return colors;
+}

@@ -1,22 +1,12 @@
 #include "colour/ColorNotation.h"
 #include "colour/ConversionError.h"
+#include "support/LocaleScope.h"
 
 #include <QTest>
 
 namespace {
 
 constexpr TGraphicsColor kOrange = 0x0080FF; // red 255, green 128, blue 0
-
-// Sets the default locale for one scope and puts the previous one back.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 const QLocale kPointLocale(QLocale::English, QLocale::UnitedStates);
 const QLocale kCommaLocale(QLocale::German, QLocale::Germany);
@@ -98,7 +88,7 @@ private slots:
         QCOMPARE(FormatColorNotation(kOrange, notation, false, kPointLocale), plain);
         QCOMPARE(FormatColorNotation(kOrange, notation, true, kPointLocale), withUnits);
         // Without a locale argument the default locale is used.
-        const DefaultLocale point(kPointLocale);
+        const LocaleScope point(kPointLocale);
         QCOMPARE(FormatColorNotation(kOrange, notation, false), plain);
     }
 
@@ -160,7 +150,7 @@ private slots:
         QCOMPARE(FormatColorNotation(kOrange, cnRGBPercent, false, kCommaLocale), QStringLiteral("100.0,50.2,0.0"));
         QCOMPARE(FormatColorNotation(kOrange, cnOKLCH, false, kPointLocale), QStringLiteral("0.732 0.186 52.98"));
         {
-            const DefaultLocale comma(kCommaLocale);
+            const LocaleScope comma(kCommaLocale);
             QCOMPARE(FormatColorNotation(kOrange, cnOKLCH, false), QStringLiteral("0,732 0,186 52,98"));
             QCOMPARE(FormatColorNotation(kOrange, cnRGBPercent, true), QStringLiteral("100.0%,50.2%,0.0%"));
             QCOMPARE(NotationHintText(kOrange, cnOKLCH).EdColor,

@@ -1,26 +1,13 @@
 #include "colour/ConversionError.h"
 #include "colourlists/ColorListLine.h"
 #include "listeditor/ColorSorts.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-// Sets the user's locale for one test and puts the previous one back.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale)
-    {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleScope() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);

@@ -13,6 +13,7 @@
 #include "controls/StackPanel.h"
 #include "colourlists/qvmColorComboBoxEX.h"
 #include "listeditor/ColorSorts.h"
+#include "support/LocaleScope.h"
 #include "support/MainFormFixture.h"
 
 #include <QAction>
@@ -76,17 +77,6 @@ void dragSlotOnto(int slot, QWidget *target, Qt::KeyboardModifiers modifiers)
     QDropEvent drop(QPointF(pos), actions, mime.get(), Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(target, &drop);
 }
-
-// Sets the user's locale for one test and puts the previous one back.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 } // namespace
 

@@ -1,26 +1,12 @@
 #include "mainwindow/ValueFieldCopy.h"
 
 #include "colour/ConversionError.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 #include <QTest>
 
 namespace {
-
-// Restores the default locale when the test ends.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale)
-        : m_old(QLocale())
-    {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleScope() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 TCopyStyles styles(int rgb, int hsv, int hsl, int cmyk)
 {

@@ -1,4 +1,5 @@
 #include "colour/MyIniFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +10,6 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -450,16 +449,12 @@ private slots:
         QVERIFY(writeBytes(m_file, old));
         TIniFile ini(m_file);
         // A file size limit makes the write fail part way, as a full disk would.
-        struct rlimit saved;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        QTest::ignoreMessage(QtWarningMsg, anySaveWarning);
-        ini.WriteString("Color", "kleurenlijst", QString(20000, u'x'));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            QTest::ignoreMessage(QtWarningMsg, anySaveWarning);
+            ini.WriteString("Color", "kleurenlijst", QString(20000, u'x'));
+        }
 
         QCOMPARE(readBytes(m_file), old);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Spectrelle.ini"});

@@ -1,5 +1,6 @@
 #include "colourlists/ColorListFile.h"
 #include "colourlists/ColorListLine.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -260,15 +259,12 @@ private slots:
         QVERIFY(WriteBytes(path, old));
         const QStringList lines = ManyLines(500); // about 12 KB
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const TColorListWriteResult result = WriteColorListFile(path, lines);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        TColorListWriteResult result;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            result = WriteColorListFile(path, lines);
+        }
 
         QVERIFY(!result.Ok);
         QCOMPARE(result.Message, CannotWriteFileText(path));

@@ -13,6 +13,7 @@
 #include "controls/SpinEdit.h"
 #include "listeditor/editlistunit.h"
 #include "listeditor/newformunit.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainFormFixture.h"
 
 #include <QAction>
@@ -28,11 +29,6 @@
 #include <QUrl>
 
 #include <memory>
-
-#if defined(Q_OS_UNIX)
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -531,17 +527,13 @@ private slots:
         auto form = startWith(ownList(), old);
         combo(form.get())->SetItemIndex(5);
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        addColour(form.get(), QStringLiteral("Too much"));
-        services->prompts.answers.push_back(true);
-        control<QToolButton>(form.get(), "btnDeleteColorfromList")->click();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            addColour(form.get(), QStringLiteral("Too much"));
+            services->prompts.answers.push_back(true);
+            control<QToolButton>(form.get(), "btnDeleteColorfromList")->click();
+        }
 
         const QList<PromptRecord> errors = boxes("error");
         QCOMPARE(errors.size(), 2);

@@ -1,16 +1,12 @@
 #include "mainwindow/UndoColorCommands.h"
 
 #include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -56,34 +52,6 @@ public:
 };
 
 const QList<TGraphicsColor> twoColours{0x0000FF, 0x008000}; // red 255; green 128
-
-#ifdef Q_OS_UNIX
-// Makes writes beyond a few bytes fail for this process, like a full disk
-// (also for root, who passes every permission check).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-#endif
 
 } // namespace
 

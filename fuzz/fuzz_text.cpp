@@ -1,6 +1,7 @@
 #include "colour/FontText.h"
 #include "colour/SortLists.h"
 #include "colour/TextHelpers.h"
+#include "support/ReferenceSort.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -121,32 +122,6 @@ void CheckFont(const QString &text)
         TextToFont(FontToText(reread), again);
         Check(again == reread);
     }
-}
-
-// The quick sort written the plain way, comparing texts with the collator at
-// every step; the sorts must leave exactly the same order.
-void ReferenceSort(TSortLines &list, qsizetype l, qsizetype r, const QCollator &collator, int direction)
-{
-    qsizetype i = 0;
-    do {
-        i = l;
-        qsizetype j = r;
-        const QString pivot = list.at((l + r) / 2).Text;
-        do {
-            while (direction * collator.compare(list.at(i).Text, pivot) < 0)
-                ++i;
-            while (direction * collator.compare(list.at(j).Text, pivot) > 0)
-                --j;
-            if (i <= j) {
-                list.swapItemsAt(i, j);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            ReferenceSort(list, l, j, collator, direction);
-        l = i;
-    } while (i < r);
 }
 
 void CheckSort(const QString &text, bool ascending)

@@ -1,4 +1,5 @@
 #include "colour/SortLists.h"
+#include "support/ReferenceSort.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -29,42 +30,6 @@ QList<qint64> Objects(const TSortLines &lines)
     for (const TSortLine &line : lines)
         objects << line.Object;
     return objects;
-}
-
-// The quick sort exactly as the list editor's sorts have always run it,
-// written the plain way: the collator compares the texts at every step, the
-// scans are unbounded, the recursion goes left and the loop goes right.
-void ReferenceSort(TSortLines &list, qsizetype l, qsizetype r, const QCollator &collator, int direction)
-{
-    qsizetype i = 0;
-    do {
-        i = l;
-        qsizetype j = r;
-        const QString pivot = list.at((l + r) / 2).Text;
-        do {
-            while (direction * collator.compare(list.at(i).Text, pivot) < 0)
-                ++i;
-            while (direction * collator.compare(list.at(j).Text, pivot) > 0)
-                --j;
-            if (i <= j) {
-                list.swapItemsAt(i, j);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            ReferenceSort(list, l, j, collator, direction);
-        l = i;
-    } while (i < r);
-}
-
-void ReferenceSort(TSortLines &list, int direction)
-{
-    if (list.isEmpty())
-        return;
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    ReferenceSort(list, 0, list.size() - 1, collator, direction);
 }
 
 } // namespace

@@ -1,15 +1,8 @@
 #include "colour/ColorOKLCH.h"
 #include "colour/GraphicsColor.h"
+#include "support/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
-
-// Walks all 2^24 colours in a scrambled order so that no branch is predicted
-// better than it would be for real input.
-static TGraphicsColor nextColour(quint32 &state)
-{
-    state = state * 1664525u + 1013904223u;
-    return TGraphicsColor(state >> 8);
-}
 
 static void BM_RGBToHSVInt(benchmark::State &state)
 {

@@ -1,12 +1,11 @@
 #include "colourlists/qvmColorComboBoxEX.h"
+#include "support/BenchSupport.h"
+#include "support/WidgetBenchMain.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -60,13 +59,6 @@ struct ComboWindow
         QCoreApplication::processEvents();
     }
 };
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 } // namespace
 
@@ -167,11 +159,5 @@ BENCHMARK(BM_SelectAbsentColor100k)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

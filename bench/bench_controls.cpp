@@ -8,6 +8,8 @@
 
 #include "colour/GraphicsColor.h"
 #include "colour/Rounding.h"
+#include "support/BenchSupport.h"
+#include "support/WidgetBenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -84,12 +86,6 @@ struct Controls
     }
 };
 
-TGraphicsColor nextColour(quint32 &state)
-{
-    state = state * 1664525u + 1013904223u;
-    return TGraphicsColor(state >> 8);
-}
-
 void BM_CommitCascade(benchmark::State &state)
 {
     Controls controls;
@@ -135,11 +131,5 @@ BENCHMARK(BM_CommitAndRepaintOwnControls)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

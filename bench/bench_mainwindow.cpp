@@ -7,13 +7,13 @@
 #include "controls/RGBColorPickers.h"
 #include "mainwindow/MainGlobals.h"
 #include "mainwindow/main.h"
+#include "support/BenchSupport.h"
 #include "support/FakeServices.h"
+#include "support/WidgetBenchMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
-
-#include <chrono>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -21,12 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-TGraphicsColor nextColour(quint32 &state)
-{
-    state = state * 1664525u + 1013904223u;
-    return TGraphicsColor(state >> 8);
-}
 
 struct Window
 {
@@ -86,13 +80,6 @@ BENCHMARK(BM_CommitAndRepaint)->Unit(benchmark::kMicrosecond);
 // Colour lists of 100,000 lines ------------------------------------------------
 
 constexpr int ListLines = 100000;
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A list file of names of varying length, some quoted.
 QString WriteListFile(const QString &folder, const QString &name, int variant)
@@ -267,11 +254,5 @@ BENCHMARK(BM_CreateMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

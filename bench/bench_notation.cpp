@@ -1,19 +1,12 @@
 #include "colour/ColorNotation.h"
 #include "colour/NewCSV.h"
 #include "colour/NotationParser.h"
+#include "support/BenchSupport.h"
 
 #include <QList>
 #include <QLocale>
 #include <benchmark/benchmark.h>
 #include <utility>
-
-// Walks the colour cube in a scrambled order so that no branch is predicted
-// better than it would be for real input.
-static TGraphicsColor nextColour(quint32 &state)
-{
-    state = state * 1664525u + 1013904223u;
-    return TGraphicsColor(state >> 8);
-}
 
 // One text per iteration, the notation cycling through all fifteen, in the
 // default locale as the main window formats.

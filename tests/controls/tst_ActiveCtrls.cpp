@@ -1,7 +1,7 @@
 #include "controls/ActiveCtrls.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,24 +11,6 @@ constexpr TGraphicsColor clRed = 0x0000FF;
 constexpr TGraphicsColor clBlue = 0xFF0000;
 constexpr TGraphicsColor clYellow = 0x00FFFF;
 constexpr TGraphicsColor clLime = 0x00FF00;
-
-void mouseEnters(QWidget *w)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(w, &event);
-}
-
-void mouseLeaves(QWidget *w)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &event);
-}
-
-void focus(QWidget *w, QEvent::Type type, Qt::FocusReason reason = Qt::TabFocusReason)
-{
-    QFocusEvent event(type, reason);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 void play(TActiveEdit *edit, const QString &steps)
 {

@@ -12,11 +12,11 @@
 #include "controls/SpinEdit.h"
 #include "controls/ToolButton.h"
 #include "support/MainFormFixture.h"
+#include "support/WidgetEvents.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -29,24 +29,6 @@
 namespace {
 
 constexpr TGraphicsColor clRed = 0x0000FF;
-
-void mouseEnters(QWidget *w)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(w, &event);
-}
-
-void mouseLeaves(QWidget *w)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &event);
-}
-
-void focus(QWidget *w, QEvent::Type type)
-{
-    QFocusEvent event(type, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 QColor shownText(const QWidget *w)
 {

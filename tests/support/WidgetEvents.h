@@ -1,0 +1,27 @@
+#pragma once
+
+// Events sent to a widget as the platform sends them when the mouse or the
+// focus comes and goes.
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QWidget>
+
+inline void mouseEnters(QWidget *w)
+{
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(w, &event);
+}
+
+inline void mouseLeaves(QWidget *w)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// type is QEvent::FocusIn or QEvent::FocusOut.
+inline void focus(QWidget *w, QEvent::Type type, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent event(type, reason);
+    QCoreApplication::sendEvent(w, &event);
+}

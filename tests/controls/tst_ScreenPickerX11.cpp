@@ -4,6 +4,7 @@
 #include "controls/ZoomPanel.h"
 #include "controls/uScreenColorPicker.h"
 #include "support/FakeServices.h"
+#include "support/X11Desktop.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,37 +21,6 @@
 
 namespace {
 
-const QRgb rootColour = qRgb(0x12, 0x34, 0x56);
-
-QRgb probeColour(QPoint local)
-{
-    return qRgb(local.x() * 4, local.y() * 4, 0x5A);
-}
-
-class Probe : public QWidget
-{
-public:
-    explicit Probe(const QRect &geometry)
-    {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(geometry);
-    }
-    QRgb expectedAt(QPoint global) const
-    {
-        return geometry().contains(global) ? probeColour(global - geometry().topLeft()) : rootColour;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                painter.fillRect(x, y, 1, 1, QColor::fromRgb(probeColour(QPoint(x, y))));
-    }
-};
-
 QWidget *topLevel(const QRect &geometry)
 {
     auto *w = new QWidget;
@@ -63,18 +33,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::M
 {
     QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    return QProcess::execute(program, arguments) == 0;
-}
-
-// The screen under rect as the server has it now.
-QImage grabNow(const QRect &rect)
-{
-    QtScreenAccess access;
-    return access.Capture(rect).value_or(QImage());
 }
 
 } // namespace
@@ -107,8 +65,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        QVERIFY2(run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#123456")}),
-                 "xsetroot failed");
+        QVERIFY2(paintRoot(), "xsetroot failed");
         probe = std::make_unique<Probe>(QRect(100, 100, 64, 64));
         cornerProbe = std::make_unique<Probe>(QRect(0, 0, 64, 64));
         probe->show();
@@ -185,13 +142,13 @@ private slots:
         });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(run(QStringLiteral("xdotool"), {"mousemove", "640", "525"}));
+        QVERIFY(runProgram(QStringLiteral("xdotool"), {"mousemove", "640", "525"}));
         QTRY_COMPARE(QCursor::pos(), QPoint(640, 525));
-        QVERIFY(run(QStringLiteral("xdotool"), {"mousedown", "1"}));
+        QVERIFY(runProgram(QStringLiteral("xdotool"), {"mousedown", "1"}));
         QTRY_VERIFY(picker->IsPicking());
-        QVERIFY(run(QStringLiteral("xdotool"), {"mousemove", "400", "300", "mousemove", "150", "130"}));
+        QVERIFY(runProgram(QStringLiteral("xdotool"), {"mousemove", "400", "300", "mousemove", "150", "130"}));
         QTRY_COMPARE(picker->SelectedColor(), PackRGB(50 * 4, 30 * 4, 0x5A));
-        QVERIFY(run(QStringLiteral("xdotool"), {"mouseup", "1"}));
+        QVERIFY(runProgram(QStringLiteral("xdotool"), {"mouseup", "1"}));
         QTRY_COMPARE(ups, 1);
         QVERIFY(!pickingAtUp);
         QCOMPARE(picker->RGBValues(), QStringLiteral("rgb(200,120,90)"));

@@ -8,6 +8,7 @@
 #include "controls/ZoomPanel.h"
 #include "controls/uScreenColorPicker.h"
 #include "support/MainFormFixture.h"
+#include "support/X11Desktop.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,47 +28,9 @@
 
 namespace {
 
-const QRgb rootColour = qRgb(0x12, 0x34, 0x56);
-
-QRgb probeColour(QPoint local)
-{
-    return qRgb(local.x() * 4, local.y() * 4, 0xA5);
-}
-
 TGraphicsColor toColor(QRgb rgb)
 {
     return PackRGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-class Probe : public QWidget
-{
-public:
-    explicit Probe(const QRect &geometry)
-    {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(geometry);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                painter.fillRect(x, y, 1, 1, QColor::fromRgb(probeColour(QPoint(x, y))));
-    }
-};
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    return QProcess::execute(program, arguments) == 0;
-}
-
-QImage grabNow(const QRect &rect)
-{
-    QtScreenAccess access;
-    return access.Capture(rect).value_or(QImage());
 }
 
 QString rgbText(QRgb rgb)
@@ -90,14 +53,14 @@ class TestMainPickerX11 : public QObject, protected MainFormFixture
     {
         for (const auto &probe : probes) {
             if (probe->geometry().contains(global))
-                return probeColour(global - probe->geometry().topLeft());
+                return probe->expectedAt(global);
         }
         return rootColour;
     }
 
     void xdotool(const QStringList &arguments)
     {
-        QVERIFY2(run(QStringLiteral("xdotool"), arguments), qPrintable(arguments.join(u' ')));
+        QVERIFY2(runProgram(QStringLiteral("xdotool"), arguments), qPrintable(arguments.join(u' ')));
     }
     void pointerTo(QPoint p)
     {
@@ -110,8 +73,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        QVERIFY2(run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#123456")}),
-                 "xsetroot failed");
+        QVERIFY2(paintRoot(), "xsetroot failed");
         probes.push_back(std::make_unique<Probe>(QRect(700, 100, 64, 64)));
         probes.push_back(std::make_unique<Probe>(QRect(1216, 960, 64, 64)));
         for (const auto &probe : probes) {

@@ -1,4 +1,5 @@
 #include "controls/QtScreenAccess.h"
+#include "support/PatternWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,39 +19,6 @@ namespace {
 const char screensJson[] = R"({ "screens": [
   { "name": "left", "x": -1024, "y": -200, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 },
   { "name": "main", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })";
-
-QRgb patternAt(QPoint p)
-{
-    const int x = p.x() & 0xFFF;
-    const int y = p.y() & 0xFFF;
-    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
-}
-
-// A window whose pixel at each global point is patternAt(point).
-class PatternWindow : public QWidget
-{
-public:
-    explicit PatternWindow(const QRect &geometry)
-    {
-        setWindowFlags(Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_image = QImage(geometry.size(), QImage::Format_RGB32);
-        for (int y = 0; y < geometry.height(); ++y)
-            for (int x = 0; x < geometry.width(); ++x)
-                m_image.setPixel(x, y, patternAt(geometry.topLeft() + QPoint(x, y)));
-        setGeometry(geometry);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 bool onAMonitor(QPoint p)
 {

@@ -1,4 +1,5 @@
 #include "controls/QtScreenAccess.h"
+#include "support/PatternWindow.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,36 +15,6 @@
 // coordinates; negative ones are covered by tst_QtScreenAccess.
 
 namespace {
-
-QRgb patternAt(QPoint p)
-{
-    return qRgb(p.x() & 0xFF, p.y() & 0xFF, ((p.x() >> 8) << 4) | (p.y() >> 8));
-}
-
-class PatternWindow : public QWidget
-{
-public:
-    explicit PatternWindow(const QRect &geometry)
-    {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_image = QImage(geometry.size(), QImage::Format_RGB32);
-        for (int y = 0; y < geometry.height(); ++y)
-            for (int x = 0; x < geometry.width(); ++x)
-                m_image.setPixel(x, y, patternAt(geometry.topLeft() + QPoint(x, y)));
-        setGeometry(geometry);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 bool onAMonitor(QPoint p)
 {
@@ -64,7 +35,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        window = std::make_unique<PatternWindow>(QRect(900, 100, 300, 800));
+        window = std::make_unique<PatternWindow>(QRect(900, 100, 300, 800), Qt::X11BypassWindowManagerHint);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QtScreenAccess screen;

@@ -1,6 +1,6 @@
 #include "colourlists/qvmColorComboBoxEX.h"
 #include "support/BenchSupport.h"
-#include "support/WidgetBenchMain.h"
+#include "support/WidgetBench.h"
 
 #include <QAbstractItemView>
 #include <QVBoxLayout>
@@ -53,11 +53,7 @@ struct ComboWindow
         useFirst = !useFirst;
     }
 
-    void ClosePopup()
-    {
-        combo->hidePopup();
-        QCoreApplication::processEvents();
-    }
+    void ClosePopup() { CloseDropDown(combo); }
 };
 
 } // namespace
@@ -83,10 +79,7 @@ static void BM_OpenDropDownAfterLoad100k(benchmark::State &state)
     for (auto _ : state) {
         w.LoadNext();
         QCoreApplication::processEvents();
-        const Clock::time_point start = Clock::now();
-        w.combo->showPopup();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsToOpenDropDown(w.combo));
         if (!w.combo->view()->isVisible())
             state.SkipWithError("drop-down list not shown");
         w.ClosePopup();
@@ -101,10 +94,7 @@ static void BM_ReopenDropDown100k(benchmark::State &state)
     w.LoadNext();
     w.combo->SetItemIndex(ListLines / 2);
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        w.combo->showPopup();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsToOpenDropDown(w.combo));
         w.ClosePopup();
     }
 }
@@ -134,10 +124,7 @@ static void BM_ReopenDropDownWithWidthRule100k(benchmark::State &state)
     w.LoadNext();
     w.combo->MeasuredDropDownWidth();
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        w.combo->showPopup();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsToOpenDropDown(w.combo));
         w.ClosePopup();
     }
 }

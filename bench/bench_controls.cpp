@@ -9,7 +9,7 @@
 #include "colour/GraphicsColor.h"
 #include "colour/Rounding.h"
 #include "support/BenchSupport.h"
-#include "support/WidgetBenchMain.h"
+#include "support/WidgetBench.h"
 
 #include <QApplication>
 #include <QImage>

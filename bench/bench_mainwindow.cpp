@@ -9,7 +9,7 @@
 #include "mainwindow/main.h"
 #include "support/BenchSupport.h"
 #include "support/FakeServices.h"
-#include "support/WidgetBenchMain.h"
+#include "support/WidgetBench.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -114,11 +114,7 @@ struct ListWindow : Window
 
     TQVMColorComboBoxEX *Combo() const { return form->QVMColorComboBoxEX; }
 
-    void ClosePopup()
-    {
-        Combo()->hidePopup();
-        QCoreApplication::processEvents();
-    }
+    void ClosePopup() { CloseDropDown(Combo()); }
 };
 
 // The whole of making a file the open list: reading, decoding, the
@@ -151,10 +147,7 @@ void BM_FirstDropDownAfterLoad100k(benchmark::State &state)
     for (auto _ : state) {
         w.LoadNext();
         QCoreApplication::processEvents();
-        const Clock::time_point start = Clock::now();
-        w.Combo()->showPopup();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsToOpenDropDown(w.Combo()));
         if (!w.Combo()->view()->isVisible())
             state.SkipWithError("drop-down list not shown");
         w.ClosePopup();
@@ -171,10 +164,7 @@ void BM_ReopenDropDown100k(benchmark::State &state)
     w.Combo()->showPopup();
     w.ClosePopup();
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        w.Combo()->showPopup();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsToOpenDropDown(w.Combo()));
         w.ClosePopup();
     }
 }

@@ -221,13 +221,7 @@ void TMainForm::CreateColorListControls()
     btnEditColors = makeListButton(pnBottomPanel, "btnEditColors", 4, TIconKind::EditColorList,
                                    QStringLiteral("Edit Color List"));
 
-    if (!pmAlgemeen) {
-        pmAlgemeen = new QMenu(this);
-        pmAlgemeen->setObjectName(QStringLiteral("pmAlgemeen"));
-        MovePanel->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(MovePanel, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint &pos) { pmAlgemeen->popup(MovePanel->mapToGlobal(pos)); });
-    }
+    // The general popup menu is made before the panels.
     muOpenColorList = makeMenuItem(pmAlgemeen, "muOpenColorList", QStringLiteral("Open a Color List ..."));
     muReloadCL = makeMenuItem(pmAlgemeen, "muReloadCL", QStringLiteral("Reload Color List"));
     muNewColorList = makeMenuItem(pmAlgemeen, "muNewColorList", QStringLiteral("Create new Color List ..."));

@@ -93,7 +93,7 @@ QStringList StackSortLines(const TStackColors &colors)
     lines.reserve(StackCount);
     for (int i = 0; i < StackCount; ++i) {
         const TGraphicsColor c = colors[size_t(i)];
-        lines.append(QString::number(i) + u',' + RedAsText(c) + u' ' + GreenAsText(c) + u' ' + BlueAsText(c));
+        lines.append(QString::number(i) + u',' + SpacedRGBText(c));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "colour/SafeFileWrite.h"
 
+#include "colourlists/ColorListLine.h"
 #include "colourlists/ExcludedExtensions.h"
 #include "mainwindow/Prompts.h"
 
@@ -29,14 +30,8 @@ QStringList UndoColorListLines(const QList<TGraphicsColor> &colors)
 {
     QStringList lines;
     lines.reserve(colors.size());
-    for (qsizetype i = 0; i < colors.size(); ++i) {
-        const TGraphicsColor c = colors.at(i);
-        lines << QStringLiteral("Color%1,%2 %3 %4")
-                     .arg(i + 1)
-                     .arg(c & 0xFF)
-                     .arg((c >> 8) & 0xFF)
-                     .arg((c >> 16) & 0xFF);
-    }
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        lines << QStringLiteral("Color") + QString::number(i + 1) + u',' + SpacedRGBText(colors.at(i));
     return lines;
 }
 

@@ -1,15 +1,12 @@
-// Real drags between stack swatches, run by the platform's drag and drop
-// (under X11: the platform drag runs its own loop, which the scripted mouse
-// events below drive).
+// Real drags between stack swatches, run by the platform's drag and drop.
 #include "controls/ColorPanel.h"
 #include "controls/StackPanel.h"
 #include "mainwindow/StackLogic.h"
 #include "mainwindow/StackSlots.h"
+#include "support/SwatchDrag.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -47,35 +44,10 @@ struct Window
         window.show();
     }
 
-    // Presses on the swatch of slot `from`, moves over `to` and lets go
-    // there with the given keys held. The drag runs inside the move that
-    // starts it, so the rest of the gesture comes from timers.
+    // Drags the swatch of slot `from` onto `to`; false when no drag ran.
     [[nodiscard]] bool drag(int from, QWidget *to, Qt::KeyboardModifiers atDrop)
     {
-        // The previous drag is wound up by events still queued; a new drag
-        // started before they ran ends at once.
-        QTest::qWait(100);
-        TStackPanel *source = stacks.Panels[size_t(from - 1)];
-        const QPoint start = source->mapTo(&window, QPoint(10, 10));
-        const QPoint end = to->mapTo(&window, QPoint(to->width() / 2, to->height() / 2));
-        bool released = false;
-        QTimer::singleShot(50, &window, [&] {
-            QTest::mouseMove(&window, (start + end) / 2);
-            QTest::mouseMove(&window, end);
-            QTimer::singleShot(50, &window, [&] {
-                QTest::mouseRelease(&window, Qt::LeftButton, atDrop, end);
-                released = true;
-            });
-        });
-        // Pressed and moved on the swatch itself: the drag starts inside this
-        // move.
-        QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseMove(source, QPoint(12 + QApplication::startDragDistance(), 10));
-        // The drag ran the whole gesture before the move that started it
-        // returned; otherwise nothing was dragged and a test of what a drop
-        // leaves unchanged would prove nothing.
-        const bool dragRan = released;
-        return QTest::qWaitFor([&] { return released; }, 5000) && dragRan;
+        return dragSwatch(&window, stacks.Panels[size_t(from - 1)], to, atDrop);
     }
 };
 

@@ -1,43 +1,21 @@
 // Real drags of stack swatches inside the main window, run by the platform's
-// drag and drop under X11 (the drag runs its own loop, which the scripted
-// mouse events below drive).
+// drag and drop under X11.
 
 #include "controls/PanelUndoRedo.h"
 #include "controls/StackPanel.h"
 #include "support/MainFormFixture.h"
+#include "support/SwatchDrag.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// Presses on the swatch of slot `from`, moves over `to` and lets go there
-// with the given keys held. The drag runs inside the move that starts it, so
-// the rest of the gesture comes from timers. False when no drag ran.
+// Drags the swatch of slot `from` onto `to`; false when no drag ran.
 [[nodiscard]] bool drag(QWidget *form, int from, QWidget *to, Qt::KeyboardModifiers atDrop)
 {
-    // The previous drag is wound up by events still queued; a new drag
-    // started before they ran ends at once.
-    QTest::qWait(100);
-    TStackPanel *source = swatch(form, from);
-    const QPoint start = source->mapTo(form, QPoint(10, 10));
-    const QPoint end = to->mapTo(form, QPoint(to->width() / 2, to->height() / 2));
-    bool released = false;
-    QTimer::singleShot(50, form, [&] {
-        QTest::mouseMove(form, (start + end) / 2);
-        QTest::mouseMove(form, end);
-        QTimer::singleShot(50, form, [&] {
-            QTest::mouseRelease(form, Qt::LeftButton, atDrop, end);
-            released = true;
-        });
-    });
-    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(source, QPoint(12 + QApplication::startDragDistance(), 10));
-    const bool dragRan = released;
-    return QTest::qWaitFor([&] { return released; }, 5000) && dragRan;
+    return dragSwatch(form, swatch(form, from), to, atDrop);
 }
 
 } // namespace

@@ -12,6 +12,11 @@
 
 #include <QApplication>
 
+#if defined(SPECTRELLE_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
+
 TMainForm *MainForm = nullptr;
 TNewListForm *NewListForm = nullptr;
 TEditListForm *EditListForm = nullptr;
@@ -54,7 +59,17 @@ int RunApplication(const std::function<void()> &started)
 
 int SpectrelleMain(int argc, char *argv[])
 {
+#if defined(SPECTRELLE_HAVE_FONTCONFIG)
+    // Reading the font configuration is the largest single cost before the
+    // window can show, and the first edit box waits for it. It needs nothing
+    // from Qt, so it runs while the application connects to the display;
+    // Qt's own call then finds it done.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
+#else
+    QApplication app(argc, argv);
+#endif
     ConfigureApplication();
     QtServices services;
     QtScreenServices screen;

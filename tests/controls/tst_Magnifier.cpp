@@ -16,18 +16,9 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
-const QRect virtualScreen(-1024, -200, 2304, 1224);
+const QRect virtualScreen = NegativeOriginVirtualScreen;
 
-class Window : public QWidget
-{
-public:
-    int presses = 0;
-    int releases = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { ++presses; }
-    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
-};
+using Window = MouseCountingWindow;
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint local)
 {

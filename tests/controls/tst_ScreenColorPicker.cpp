@@ -12,21 +12,9 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
-// The desktop of these tests: a monitor left of and above the primary one,
-// so the virtual screen starts at negative coordinates.
-const QRect virtualScreen(-1024, -200, 2304, 1224);
+const QRect virtualScreen = NegativeOriginVirtualScreen;
 
-// A parent that counts the mouse presses that travel on to it.
-class Parent : public QWidget
-{
-public:
-    int presses = 0;
-    int releases = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { ++presses; }
-    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
-};
+using Parent = MouseCountingWindow;
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                QPoint global, QPoint local = QPoint(5, 5))

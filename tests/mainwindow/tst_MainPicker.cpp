@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
-const QRect virtualScreen(-1024, -200, 2304, 1224);
+const QRect virtualScreen = NegativeOriginVirtualScreen;
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                QPoint global, QPoint local = QPoint(5, 5))

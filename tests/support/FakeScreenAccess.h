@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QMouseEvent>
+#include <QWidget>
 
 // A desktop for tests: an image the test paints, laid over the virtual
 // screen rectangle (which may start at negative coordinates), a pointer the
@@ -83,4 +85,21 @@ public:
 
 private:
     TScreenServices m_previous;
+};
+
+// The picker tests' desktop: a monitor left of and above the primary one, so
+// the virtual screen starts at negative coordinates.
+inline const QRect NegativeOriginVirtualScreen(-1024, -200, 2304, 1224);
+
+// A top-level window that counts the mouse presses and releases that travel
+// on to it from its children.
+class MouseCountingWindow : public QWidget
+{
+public:
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
 };

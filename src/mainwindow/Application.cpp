@@ -5,6 +5,7 @@
 #include "QtServices.h"
 #include "controls/QtColor.h"
 #include "controls/QtScreenAccess.h"
+#include "listeditor/EditListGlobals.h"
 #include "listeditor/editlistunit.h"
 #include "listeditor/newformunit.h"
 #include "main.h"
@@ -32,6 +33,7 @@ void ConfigureApplication()
 int RunApplication(const std::function<void()> &started)
 {
     InitialiseMainUnit();
+    InitialiseEditListUnit();
 
     MainForm = new TMainForm;
     NewListForm = new TNewListForm;

@@ -25,6 +25,7 @@
 #include "colourlists/ColorListLine.h"
 #include "colourlists/ExcludedExtensions.h"
 #include "colourlists/qvmColorComboBoxEX.h"
+#include "controls/FileDropFilter.h"
 #include "controls/ImageList.h"
 #include "listeditor/editlistunit.h"
 #include "listeditor/newformunit.h"
@@ -47,14 +48,6 @@ namespace {
 const QString OpenListFilter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
 const QString OpenListFilterKey = QStringLiteral("FI");
 const QString OpenListFolderKey = QStringLiteral("LOP");
-
-// A bare file name is looked for in the current folder.
-QString ListFilePath(const QString &fileName)
-{
-    if (fileName.isEmpty() || !QFileInfo(fileName).isRelative())
-        return fileName;
-    return QDir(Services().folders->CurrentFolder()).filePath(fileName);
-}
 
 bool ListFileExists(const QString &fileName)
 {
@@ -79,14 +72,16 @@ QString NewColorListLine(const QString &typedName, TGraphicsColor color)
            + ListSeparator2 + QString::number(c.G) + ListSeparator2 + QString::number(c.B);
 }
 
-// The editor window keeps no list of its own yet: nothing to reload, no
-// undo memory to clear.
 void RefreshListEditor()
 {
+    if (EditListForm)
+        EditListForm->RefreshListEditor();
 }
 
 void ClearListUndoMemory()
 {
+    if (EditListForm)
+        EditListForm->ClearListUndoMemory();
 }
 
 // Shows or hides a side window beside the main window.
@@ -114,70 +109,6 @@ void ToggleSideWindow(const QWidget &mainWindow, QWidget *window, bool &toggledO
     window->show();
     toggledOn = true;
 }
-
-// Files dropped anywhere on the main window open as a colour list; the edit
-// boxes, which take dropped text, pass dropped files on to the window. The
-// drops are caught before any widget of the window sees them, so edit boxes
-// made after the window (the value fields, made when their panel first
-// shows) pass dropped files on too.
-class TFileDropFilter : public QObject
-{
-public:
-    explicit TFileDropFilter(TMainForm *form)
-        : QObject(form)
-        , m_form(form)
-    {
-        form->setAcceptDrops(true);
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-            return false;
-        if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_form)
-            return false;
-        switch (type) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *drag = static_cast<QDropEvent *>(event);
-            if (LocalFiles(drag->mimeData()).isEmpty())
-                return false;
-            drag->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *drop = static_cast<QDropEvent *>(event);
-            const QStringList files = LocalFiles(drop->mimeData());
-            if (files.isEmpty())
-                return false;
-            drop->acceptProposedAction();
-            RunGuarded([this, files] { m_form->FormDropFiles(files); });
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    static QStringList LocalFiles(const QMimeData *mime)
-    {
-        QStringList files;
-        if (!mime || !mime->hasUrls())
-            return files;
-        const QList<QUrl> urls = mime->urls();
-        for (const QUrl &url : urls) {
-            if (url.isLocalFile())
-                files.append(url.toLocalFile());
-        }
-        return files;
-    }
-
-    TMainForm *m_form;
-};
 
 QToolButton *makeListButton(QWidget *parent, const char *name, int index, TIconKind icon, const QString &hint)
 {
@@ -242,7 +173,8 @@ void TMainForm::ConnectColorListHandlers()
     Bind(btnEditColors, &QToolButton::clicked, &TMainForm::btnEditColorsClick);
     Bind(muOpenCLE, &QAction::triggered, &TMainForm::btnEditColorsClick);
 
-    new TFileDropFilter(this);
+    // Files dropped anywhere on the window open as a colour list.
+    new TFileDropFilter(this, [this](const QStringList &files) { FormDropFiles(files); });
 }
 
 void TMainForm::WriteBuiltInColorLists()

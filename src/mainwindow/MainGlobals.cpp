@@ -1,5 +1,10 @@
 #include "MainGlobals.h"
 
+#include "Services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 QString DataDir;
 QString SettingsFile;
 QString PortableMarkerFile;
@@ -34,6 +39,13 @@ bool ListEditorOpen = false;
 bool SkipEditorReload = false;
 
 std::optional<TGraphicsColor> PickStartColor;
+
+QString ListFilePath(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isRelative())
+        return fileName;
+    return QDir(Services().folders->CurrentFolder()).filePath(fileName);
+}
 
 void InitialiseMainUnit()
 {

@@ -104,5 +104,9 @@ extern bool SkipEditorReload;
 // empty before the first one.
 extern std::optional<TGraphicsColor> PickStartColor;
 
+// The path of a list file as named in CurrentListFile: a bare file name is
+// looked for in the current folder.
+QString ListFilePath(const QString &fileName);
+
 void InitialiseMainUnit();
 void FinaliseMainUnit();

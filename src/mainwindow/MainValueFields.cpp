@@ -5,6 +5,7 @@
 
 #include "main.h"
 
+#include "Application.h"
 #include "Guarded.h"
 #include "PasteNormaliser.h"
 #include "Prompts.h"
@@ -19,6 +20,7 @@
 #include "controls/QtColor.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
+#include "listeditor/editlistunit.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -185,6 +187,8 @@ void TMainForm::CopyAsChange()
     HighlightSelectedNotation();
     EdColor->setText(ColorToNotationText(CurrentColor(), false));
     CopyAs->setToolTip(NotationCaption(CopyAs->currentIndex()));
+    if (EditListForm)
+        EditListForm->NotationChanged(CopyAs->currentIndex());
     AutoCopy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/FontText.h"
 #include "colour/GraphicsColor.h"
 
 #include <QString>
@@ -35,6 +36,12 @@ struct ColorDialogRequest
     QList<TGraphicsColor> customColors;
 };
 
+struct FontDialogRequest
+{
+    QString title;
+    TFontRecord font; // the font the dialog starts with
+};
+
 class Prompts
 {
 public:
@@ -56,6 +63,7 @@ public:
     virtual std::optional<FileDialogResult> OpenFile(const FileDialogRequest &request) = 0;
     virtual std::optional<FileDialogResult> SaveFile(const FileDialogRequest &request) = 0;
     virtual std::optional<TGraphicsColor> ChooseColor(const ColorDialogRequest &request) = 0;
+    virtual std::optional<TFontRecord> ChooseFont(const FontDialogRequest &request) = 0;
 };
 
 // Titles of the boxes whose kind gives their title.

@@ -1,12 +1,14 @@
 #include "QtServices.h"
 
 #include "controls/QtColor.h"
+#include "controls/QtFont.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -143,6 +145,15 @@ std::optional<TGraphicsColor> QtPrompts::ChooseColor(const ColorDialogRequest &r
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QColorToGraphicsColor(dialog.selectedColor());
+}
+
+std::optional<TFontRecord> QtPrompts::ChooseFont(const FontDialogRequest &request)
+{
+    QFontDialog dialog(FontRecordToQFont(request.font), dialogParent());
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QFontToFontRecord(dialog.selectedFont());
 }
 
 QString QtFolders::ProgramFolder()

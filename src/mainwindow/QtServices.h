@@ -19,6 +19,7 @@ public:
     std::optional<FileDialogResult> OpenFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> SaveFile(const FileDialogRequest &request) override;
     std::optional<TGraphicsColor> ChooseColor(const ColorDialogRequest &request) override;
+    std::optional<TFontRecord> ChooseFont(const FontDialogRequest &request) override;
 };
 
 class QtFolders : public Folders

@@ -30,6 +30,8 @@ public:
     std::deque<std::optional<TGraphicsColor>> colours; // ChooseColor answers (default: cancelled)
     QList<FileDialogRequest> fileRequests;
     QList<ColorDialogRequest> colourRequests;
+    std::deque<std::optional<TFontRecord>> fonts; // ChooseFont answers (default: cancelled)
+    QList<FontDialogRequest> fontRequests;
 
     void Information(const QString &text, const QString &title) override { records.append({"information", text, title}); }
     bool ConfirmYesNo(const QString &text, const QString &title) override
@@ -70,6 +72,13 @@ public:
         records.append({"colour", request.title, request.title});
         colourRequests.append(request);
         return take(colours, std::optional<TGraphicsColor>());
+    }
+
+    std::optional<TFontRecord> ChooseFont(const FontDialogRequest &request) override
+    {
+        records.append({"font", request.title, request.title});
+        fontRequests.append(request);
+        return take(fonts, std::optional<TFontRecord>());
     }
 
     QList<PromptRecord> ofKind(const QString &kind) const

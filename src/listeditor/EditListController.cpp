@@ -334,7 +334,7 @@ QString TEditListController::CurrentListPath() const
 }
 
 void TEditListController::LoadLines(const TColorListText &text, const QString &fileName,
-                                    const TColorListFileStamp &stamp)
+                                    const TFileStamp &stamp)
 {
     EditedList = text.Lines;
     EditBackupList = EditedList;
@@ -354,16 +354,13 @@ void TEditListController::LoadLines(const TColorListText &text, const QString &f
 bool TEditListController::ReloadFromCurrentFile()
 {
     const QString path = CurrentListPath();
-    // The stamp is taken first: a write between the two reads then shows up
-    // as a change later, never the other way round.
-    const TColorListFileStamp stamp = ColorListFileStamp(path);
     const TColorListFileRead read = ReadColorListFile(path);
     if (read.State != TColorListFileState::Read) {
         Services().prompts->Error(read.Message.isEmpty() ? CannotReadFileText(path) : read.Message,
                                   ApplicationTitle());
         return false;
     }
-    LoadLines(read.Text, CurrentListFile, stamp);
+    LoadLines(read.Text, CurrentListFile, read.Stamp);
     return true;
 }
 
@@ -393,7 +390,7 @@ void TEditListController::Activate()
     bool reload = true;
     if (m_listChanged) {
         const bool otherFile = CurrentListFile != m_loadedFile;
-        reload = (otherFile || ColorListFileChanged(m_stamp, ListFilePath(m_loadedFile))) && MayDiscardChanges();
+        reload = (otherFile || FileChangedSince(ListFilePath(m_loadedFile), m_stamp)) && MayDiscardChanges();
     }
     if (reload && ReloadFromCurrentFile()) {
         LastDuplicatesFile = QStringLiteral("[none]");
@@ -423,7 +420,7 @@ bool TEditListController::WriteEditedList(const QString &fileName, bool sameFile
     if ((EditedList.isEmpty() || !IsColorListLine(EditedList.constFirst()))
         && !prompts->ConfirmYesNo(FirstLineNotAColorListText(path), ConfirmationTitle()))
         return false;
-    if (sameFile && ColorListFileChanged(m_stamp, path)
+    if (sameFile && FileChangedSince(path, m_stamp)
         && !prompts->ConfirmYesNo(FileChangedOnDiskText(path), ConfirmationTitle()))
         return false;
     const TColorListWriteResult written = WriteColorListFile(path, EditedList, m_encoding);
@@ -433,7 +430,7 @@ bool TEditListController::WriteEditedList(const QString &fileName, bool sameFile
     }
     if (sameFile) {
         m_encoding = written.Encoding;
-        m_stamp = ColorListFileStamp(path);
+        m_stamp = CurrentFileStamp(path);
     }
     return true;
 }
@@ -525,7 +522,7 @@ void TEditListController::SaveAs()
     const bool sameFile = SamePath(answer->fileName, ListFilePath(EditedFile(m_loadedFile)));
     if (!WriteEditedList(answer->fileName, sameFile))
         return;
-    const TColorListFileStamp stamp = ColorListFileStamp(answer->fileName);
+    const TFileStamp stamp = CurrentFileStamp(answer->fileName);
     if (m_host && m_host->LoadColorList(answer->fileName)) {
         // The edited list now belongs to the new file.
         m_loadedFile = CurrentListFile;
@@ -541,12 +538,10 @@ void TEditListController::OpenDroppedFile(const QString &fileName)
         return;
     if (!m_host || !m_host->LoadColorList(fileName))
         return;
-    const QString path = CurrentListPath();
-    const TColorListFileStamp stamp = ColorListFileStamp(path);
-    const TColorListFileRead read = ReadColorListFile(path);
+    const TColorListFileRead read = ReadColorListFile(CurrentListPath());
     if (read.State != TColorListFileState::Read)
         return;
-    LoadLines(read.Text, CurrentListFile, stamp);
+    LoadLines(read.Text, CurrentListFile, read.Stamp);
     emit ListReloaded();
     SelectAfterReload(0);
 }

@@ -26,7 +26,7 @@
 
 #include "colour/GraphicsColor.h"
 #include "colourlists/ColorListFile.h"
-#include "colourlists/ColorListStamp.h"
+#include "colourlists/FileStamp.h"
 #include "EditListGlobals.h"
 #include "myStringListUnRe.h"
 
@@ -211,7 +211,7 @@ private:
     // disk); false when not written (the failure was shown).
     bool WriteEditedList(const QString &fileName, bool sameFile);
     // EditedList := lines, with the file's encoding and stamp.
-    void LoadLines(const TColorListText &text, const QString &fileName, const TColorListFileStamp &stamp);
+    void LoadLines(const TColorListText &text, const QString &fileName, const TFileStamp &stamp);
     int Replay(bool undo);
     void AfterChange(bool countChanged, int first, int last, bool linesMoved);
     void SelectAfterReload(int preferredRow);
@@ -222,7 +222,7 @@ private:
     // The file the edited list was read from, its encoding and stamp.
     QString m_loadedFile;
     TListEncoding m_encoding = TListEncoding::Utf8;
-    TColorListFileStamp m_stamp;
+    TFileStamp m_stamp;
 };
 
 // Texts of the editor's questions and messages.

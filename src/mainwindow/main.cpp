@@ -59,6 +59,7 @@ TMainForm::TMainForm(QWidget *parent)
     ConnectColorListHandlers();
     ConnectChromeHandlers();
     ConnectPickerHandlers();
+    ConnectDialogHandlers();
     FormCreate();
 }
 

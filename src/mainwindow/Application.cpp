@@ -37,7 +37,7 @@ int RunApplication(const std::function<void()> &started)
     InitialiseEditListUnit();
 
     MainForm = new TMainForm;
-    NewListForm = new TNewListForm;
+    NewListForm = new TNewListForm(*MainForm);
     EditListForm = new TEditListForm;
     ModuleForm = new TModuleForm;
     QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });

@@ -43,6 +43,18 @@
 #include <QToolButton>
 #include <QUrl>
 
+void RefreshListEditor()
+{
+    if (EditListForm)
+        EditListForm->RefreshListEditor();
+}
+
+void ClearListUndoMemory()
+{
+    if (EditListForm)
+        EditListForm->ClearListUndoMemory();
+}
+
 namespace {
 
 const QString OpenListFilter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
@@ -70,18 +82,6 @@ QString NewColorListLine(const QString &typedName, TGraphicsColor color)
     const TRGBBytes c = UnpackRGB(color);
     return QuoteNameIfNeeded(OneLineName(typedName), ListSeparator1) + ListSeparator1 + QString::number(c.R)
            + ListSeparator2 + QString::number(c.G) + ListSeparator2 + QString::number(c.B);
-}
-
-void RefreshListEditor()
-{
-    if (EditListForm)
-        EditListForm->RefreshListEditor();
-}
-
-void ClearListUndoMemory()
-{
-    if (EditListForm)
-        EditListForm->ClearListUndoMemory();
 }
 
 // Shows or hides a side window beside the main window.

@@ -44,6 +44,11 @@ class TZoomPanel;
 struct TMainSettings;
 class TMainForm;
 
+// The colour-list editor's part in a change of the open list: reloading the
+// editor from CurrentListFile, and emptying its list undo memory.
+void RefreshListEditor();
+void ClearListUndoMemory();
+
 // Runs a handler of the main window inside RunGuarded.
 void RunGuardedHandler(TMainForm *form, void (TMainForm::*handler)());
 

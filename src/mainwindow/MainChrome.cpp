@@ -565,8 +565,9 @@ void TMainForm::btnOnTrayClick()
             EditListForm->hide();
     }
     if (NewListForm)
-        NewListForm->hide();
-    NewListToggledOn = false;
+        NewListForm->BtnCloseClick();
+    else
+        NewListToggledOn = false;
     tray->SetHint(QStringLiteral("Click to open Spectrelle"));
     tray->ShowBalloon(QString(), QString());
     tray->SetVisible(true);

@@ -100,7 +100,7 @@ class TestMainChrome : public QObject, protected MainFormFixture
         }
         form = std::make_unique<TMainForm>();
         editor = std::make_unique<TEditListForm>();
-        newList = std::make_unique<TNewListForm>();
+        newList = std::make_unique<TNewListForm>(*form);
         modules = std::make_unique<TModuleForm>(form.get());
         // Small enough to fit right of the main window on the test screen.
         editor->resize(150, 200);
@@ -347,7 +347,11 @@ private slots:
         else
             form->PlaceNewListForm();
         QVERIFY(side->isVisible());
-        QCOMPARE(side->x(), nearRightEdge ? left - (w + 6) : left + form->frameGeometry().width() + 2);
+        // The new-list window has a fixed size that finds no room on the right
+        // of the small test screen.
+        const bool roomRight = left + form->frameGeometry().width() + w <= screen().width();
+        QCOMPARE(roomRight, !nearRightEdge && editorWindow);
+        QCOMPARE(side->x(), roomRight ? left + form->frameGeometry().width() + 2 : left - (w + 6));
         QCOMPARE(side->y(), editorWindow && nearBottom ? screen().height() - h - 70 : top);
     }
 

@@ -186,6 +186,9 @@ void TEditListForm::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window keeps the size it is given (the layout's 815 x 690, or what
+    // the user makes of it), not the sum of its controls' wishes.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setTabPosition(QTabWidget::South);

@@ -20,6 +20,7 @@
 #include "controls/QtColor.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
+#include "controls/ToolButton.h"
 #include "listeditor/editlistunit.h"
 
 #include <QAbstractEventDispatcher>

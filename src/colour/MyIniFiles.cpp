@@ -172,6 +172,15 @@ void resetAttributes(const QString &fileName)
 TIniFile::TIniFile(const QString &fileName)
     : m_fileName(fileName)
 {
+    // Only a regular file (after following links) is a settings file. A pipe
+    // or a device is never opened, since opening or reading it could block
+    // start-up for ever; like an unreadable file it is never written either.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        m_loadFailed = true;
+        qWarning("Settings file %s is not a regular file; it is left alone", qUtf8Printable(fileName));
+        return;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         // A missing file is the normal first start. One that is there but

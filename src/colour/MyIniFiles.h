@@ -34,8 +34,10 @@ class TIniFile
 {
 public:
     // Loads the file. A missing file gives an empty store. A file that exists
-    // but cannot be read also gives an empty store, which then never saves:
-    // saving would replace the user's settings by the few keys written since.
+    // but cannot be read, or that is not a regular file after following links
+    // (a pipe, a device: never opened), also gives an empty store, which then
+    // never saves: saving would replace the user's settings by the few keys
+    // written since.
     explicit TIniFile(const QString &fileName);
     // Saves nothing, except writes still held back by an unfinished batch.
     virtual ~TIniFile();

@@ -74,11 +74,14 @@ TBuiltInWriteReport WriteMissingBuiltInColorLists(const QString &dataDir, const 
     TBuiltInWriteReport report;
     for (const TBuiltInColorList &list : BuiltInColorLists()) {
         const QString path = InFolder(dataDir, list.FileName());
-        // A folder of that name does not count as the list; writing over it
-        // fails and is reported like any other failure.
-        if (QFileInfo(path).isFile())
+        const QFileInfo entry(path);
+        if (entry.isFile())
             continue;
-        if (!WriteBuiltInList(list, path).Ok) {
+        // Only a name where nothing exists is written. Any other entry (a
+        // folder, a pipe, a link to a device, a dangling link) stays as it is
+        // and is reported as not written: replacing it could destroy what it
+        // is, and opening it could block for ever.
+        if (entry.exists() || entry.isSymLink() || !WriteBuiltInList(list, path).Ok) {
             report.Failed.append(path);
             continue;
         }

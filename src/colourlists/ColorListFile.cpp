@@ -193,6 +193,7 @@ TColorListFileRead ReadColorListFile(const QString &fileName)
         return result;
     }
     result.State = TColorListFileState::Read;
+    result.Stamp = FileStampOfRead(info, bytes);
     result.Text = DecodeColorListBytes(bytes);
     return result;
 }
@@ -239,7 +240,84 @@ TPreparedColorList PrepareColorList(const QString &fileName)
     prepared.Check = TColorListCheck::Accepted;
     prepared.Lines = std::move(read.Text.Lines);
     prepared.Encoding = read.Text.Encoding;
+    prepared.Stamp = read.Stamp;
     return prepared;
+}
+
+namespace {
+
+// The index in `fresh` of the same occurrence of lines[index] (its n-th
+// appearance there, or its last one when fewer remain); -1 when it is gone.
+qsizetype FindSameLine(const QStringList &lines, qsizetype index, const QStringList &fresh)
+{
+    const QString &line = lines.at(index);
+    qsizetype occurrence = 0;
+    for (qsizetype i = 0; i < index; ++i) {
+        if (lines.at(i) == line)
+            ++occurrence;
+    }
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < fresh.size(); ++i) {
+        if (fresh.at(i) != line)
+            continue;
+        found = i;
+        if (occurrence-- == 0)
+            break;
+    }
+    return found;
+}
+
+} // namespace
+
+TListUpdateResult UpdateColorListFile(const QString &fileName, const QStringList &linesRead, TListEncoding encoding,
+                                      const TFileStamp &stamp, const TListChange &change)
+{
+    TListUpdateResult result;
+    QStringList lines = linesRead;
+    qsizetype index = change.Index;
+    if (change.Kind == TListChange::TKind::Delete && (index < 0 || index >= lines.size() || lines.at(index) != change.Line))
+        index = lines.indexOf(change.Line);
+
+    if (FileChangedSince(fileName, stamp)) {
+        TPreparedColorList fresh = PrepareColorList(fileName);
+        switch (fresh.Check) {
+        case TColorListCheck::Accepted:
+            if (change.Kind == TListChange::TKind::Delete && index >= 0)
+                index = FindSameLine(lines, index, fresh.Lines);
+            lines = std::move(fresh.Lines);
+            encoding = fresh.Encoding;
+            break;
+        case TColorListCheck::Missing:
+            break;
+        case TColorListCheck::NotAColorList:
+        case TColorListCheck::Unreadable:
+            result.State = TListUpdateState::Refused;
+            result.Message = fresh.Message;
+            return result;
+        }
+    }
+
+    if (change.Kind == TListChange::TKind::AddFirst) {
+        lines.prepend(change.Line);
+    } else {
+        if (index < 0) {
+            result.State = TListUpdateState::LineGone;
+            result.Message = ColorNoLongerInListText;
+            return result;
+        }
+        if (lines.size() == 1) {
+            result.State = TListUpdateState::LastColor;
+            result.Message = LastColorNotRemovedText;
+            return result;
+        }
+        lines.removeAt(index);
+    }
+    const TColorListWriteResult written = WriteColorListFile(fileName, lines, encoding);
+    if (!written.Ok) {
+        result.State = TListUpdateState::WriteFailed;
+        result.Message = written.Message;
+    }
+    return result;
 }
 
 QString CannotWriteFileText(const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,7 @@ struct TColorListFileRead
     TColorListFileState State = TColorListFileState::Missing;
     TColorListText Text;
     QString Message;
+    TFileStamp Stamp; // valid when Read
 };
 
 TColorListFileRead ReadColorListFile(const QString &fileName);
@@ -87,9 +90,44 @@ struct TPreparedColorList
     QStringList Lines;
     TListEncoding Encoding = TListEncoding::Utf8;
     QString Message; // the information or error text to show; empty when none is shown
+    TFileStamp Stamp; // what the file was when read; valid when Accepted
 };
 
 TPreparedColorList PrepareColorList(const QString &fileName);
+
+// Adding and deleting a colour -------------------------------------------------------
+
+// One change to a list file: a line put first, or line Index deleted.
+struct TListChange
+{
+    enum class TKind { AddFirst, Delete };
+    TKind Kind = TKind::AddFirst;
+    QString Line;        // AddFirst: the new line; Delete: the line to delete
+    qsizetype Index = 0; // Delete: its index in the lines read
+};
+
+enum class TListUpdateState {
+    Written,    // the file holds the change
+    WriteFailed,// Message names the file; the file is as it was
+    LineGone,   // the line to delete is no longer in the file; nothing written
+    LastColor,  // the line to delete is the file's only line; nothing written
+    Refused,    // the file is no longer a colour list, or cannot be read; Message says so
+};
+
+struct TListUpdateResult
+{
+    TListUpdateState State = TListUpdateState::Written;
+    QString Message;
+};
+
+// Applies the change to the list file without throwing away what another
+// program wrote to it since the lines were read: when the file is no longer
+// what `stamp` says, it is read again and the change applied to the fresh
+// lines (a deletion finds its line by content, the same occurrence of it
+// where it appears more than once). A file that is gone is written from the
+// lines read.
+TListUpdateResult UpdateColorListFile(const QString &fileName, const QStringList &linesRead, TListEncoding encoding,
+                                      const TFileStamp &stamp, const TListChange &change);
 
 // Texts -----------------------------------------------------------------------------
 
@@ -108,6 +146,9 @@ inline const QString LastColorNotRemovedText = QStringLiteral("The last Color in
 // while no colour is selected.
 inline const QString NoColorListOpenText = QStringLiteral("No Color List is open.");
 inline const QString SelectColorFirstText = QStringLiteral("Select a Color first.");
+// Deleting a colour that another program removed from the file meanwhile.
+inline const QString ColorNoLongerInListText =
+    QStringLiteral("This Color is no longer in the Color List: the file was changed by another program.");
 
 // "Are You Sure to delete Color ", a line break and the name.
 QString ConfirmDeleteColorText(const QString &name);

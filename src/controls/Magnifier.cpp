@@ -67,6 +67,7 @@ TMagnifier::TMagnifier(QAbstractButton *btnClickandDrag, QSpinBox *seZoom, TZoom
                        QTimer *tmrPicker)
     : QObject(parent)
     , m_button(btnClickandDrag)
+    , m_filteredButton(btnClickandDrag)
     , m_zoom(seZoom)
     , m_panel(pnlZoom)
     , m_timer(tmrPicker)
@@ -107,7 +108,7 @@ int TMagnifier::ZoomHalfSize() const
 
 bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_button) {
+    if (watched == m_filteredButton) {
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
             || type == QEvent::MouseButtonRelease) {

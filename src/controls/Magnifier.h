@@ -83,6 +83,10 @@ protected:
 private:
     // The controls belong to the window, which may destroy them first.
     QPointer<QAbstractButton> m_button;
+    // The same button, only to recognise it in eventFilter: that also runs
+    // while the button is being destroyed, when reading m_button would cast
+    // an object that is no longer a button.
+    const QObject *m_filteredButton = nullptr;
     QPointer<QSpinBox> m_zoom;
     QPointer<TZoomPanel> m_panel;
     QPointer<QTimer> m_timer;

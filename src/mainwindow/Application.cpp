@@ -3,6 +3,7 @@
 #include "MainGlobals.h"
 #include "MainSettings.h"
 #include "QtServices.h"
+#include "TerminationSignals.h"
 #include "controls/QtColor.h"
 #include "controls/QtScreenAccess.h"
 #include "listeditor/editlistunit.h"
@@ -73,5 +74,11 @@ int SpectrelleMain(int argc, char *argv[])
     ConfigureApplication();
     QtServices services;
     QtScreenServices screen;
+    // A logout, `kill` or a closed terminal closes the main window as its
+    // close button does, so the settings are saved as at every end.
+    const TerminationSignals endingSignals([] {
+        if (MainForm)
+            MainForm->close();
+    });
     return RunApplication();
 }

@@ -296,6 +296,7 @@ bool TMainForm::LoadColorList(const QString &fileName)
         QVMColorComboBoxEX->SetColorList(prepared.Lines);
         ColorListLines = std::move(prepared.Lines);
         ColorListEncoding = prepared.Encoding;
+        m_listStamp = prepared.Stamp;
         QVMColorComboBoxEX->SetItemIndex(0);
         CurrentListFile = fileName;
         m_loadedListFile = fileName;
@@ -331,18 +332,31 @@ bool TMainForm::ColorListIsOpen() const
     return !m_loadedListFile.isEmpty() && m_loadedListFile == CurrentListFile;
 }
 
-bool TMainForm::SaveAndReopenColorList(const QStringList &lines)
+void TMainForm::ChangeColorList(const TListChange &change)
 {
-    const TColorListWriteResult written = WriteColorListFile(ListFilePath(CurrentListFile), lines, ColorListEncoding);
-    if (!written.Ok) {
-        Services().prompts->Error(written.Message, ApplicationTitle());
-        return false;
+    const TListUpdateResult result =
+        UpdateColorListFile(ListFilePath(CurrentListFile), ColorListLines, ColorListEncoding, m_listStamp, change);
+    switch (result.State) {
+    case TListUpdateState::WriteFailed:
+        Services().prompts->Error(result.Message, ApplicationTitle());
+        return;
+    case TListUpdateState::Refused:
+        // The file is no longer a list this window can hold; it stays as
+        // it is, and so does the open list.
+        Services().prompts->Information(result.Message, InformationTitle());
+        return;
+    case TListUpdateState::LineGone:
+    case TListUpdateState::LastColor:
+        // Nothing was written; the combo shows what the file holds now.
+        Services().prompts->Information(result.Message, InformationTitle());
+        LoadColorList(CurrentListFile);
+        return;
+    case TListUpdateState::Written:
+        break;
     }
-    ColorListEncoding = written.Encoding;
     LoadColorList(CurrentListFile);
     if (ListEditorOpen)
         RefreshListEditor();
-    return true;
 }
 
 void TMainForm::btnOpenColorListClick()
@@ -398,9 +412,7 @@ void TMainForm::SaveCurrentColor2List()
     QString name;
     if (!Services().prompts->InputQuery(ApplicationTitle(), QStringLiteral("Color Name"), name))
         return;
-    QStringList lines = ColorListLines;
-    lines.prepend(NewColorListLine(name, CurrentColor()));
-    SaveAndReopenColorList(lines);
+    ChangeColorList({TListChange::TKind::AddFirst, NewColorListLine(name, CurrentColor()), 0});
 }
 
 void TMainForm::DeleteColorfromList()
@@ -421,9 +433,7 @@ void TMainForm::DeleteColorfromList()
     const QString name = ReadLineName(ColorListLines.at(index), ListSeparator1);
     if (!Services().prompts->ConfirmYesNo(ConfirmDeleteColorText(name), ConfirmationTitle()))
         return;
-    QStringList lines = ColorListLines;
-    lines.removeAt(index);
-    SaveAndReopenColorList(lines);
+    ChangeColorList({TListChange::TKind::Delete, ColorListLines.at(index), index});
 }
 
 void TMainForm::btnEditColorsClick()

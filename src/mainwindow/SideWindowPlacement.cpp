@@ -17,3 +17,20 @@ QPoint SideWindowPosition(const TSideWindowGeometry &g, bool keepAboveScreenBott
     };
     return {clampInt(left), clampInt(top)};
 }
+
+bool WindowReachesAScreen(QPoint position, QSize size, const QList<QRect> &screens)
+{
+    const qint64 left = position.x();
+    const qint64 top = position.y();
+    const qint64 right = left + qMax(size.width(), 1);   // exclusive
+    const qint64 bottom = top + qMax(size.height(), 1); // exclusive
+    for (const QRect &screen : screens) {
+        const qint64 screenLeft = screen.x();
+        const qint64 screenTop = screen.y();
+        const qint64 screenRight = screenLeft + screen.width();
+        const qint64 screenBottom = screenTop + screen.height();
+        if (left < screenRight && screenLeft < right && top < screenBottom && screenTop < bottom)
+            return true;
+    }
+    return false;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 // Where a side window (the colour-list editor, the new-list window) goes
 // beside the main window: 2 pixels right of it, or, when it would reach past
@@ -20,3 +23,8 @@ struct TSideWindowGeometry
 };
 
 QPoint SideWindowPosition(const TSideWindowGeometry &g, bool keepAboveScreenBottom);
+
+// Whether a window at `position` with `size` overlaps any of the screens, so
+// the user can see and reach it. Computed in 64 bits: a stored position near
+// the integer limits must not wrap round onto a screen.
+bool WindowReachesAScreen(QPoint position, QSize size, const QList<QRect> &screens);

@@ -8,6 +8,7 @@
 #include "MainSettings.h"
 #include "Prompts.h"
 #include "Services.h"
+#include "SideWindowPlacement.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colourlists/ColorListFile.h"
@@ -213,12 +214,11 @@ void TMainForm::KeepWindowReachable()
 {
     // A position stored while a monitor that is gone now was attached would
     // leave the program's only window where nobody can see or reach it.
-    const QRect window(pos(), size());
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
-        if (screen->geometry().intersects(window))
-            return;
-    }
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    if (WindowReachesAScreen(pos(), size(), screens))
+        return;
     if (const QScreen *primary = QGuiApplication::primaryScreen())
         move(primary->geometry().topLeft() + QPoint(DefaultWindowLeft, DefaultWindowTop));
 }

@@ -412,11 +412,14 @@ private:
     void CreateColorListControls();
     // ColorListLines came from the file CurrentListFile names.
     bool ColorListIsOpen() const;
-    // Writes the lines to the open list's file and reopens it; a failed
-    // write is shown and changes nothing.
-    bool SaveAndReopenColorList(const QStringList &lines);
+    // Applies an added or deleted colour to the open list's file (to its
+    // fresh lines when another program changed it since it was read) and
+    // reopens it; a failure is shown and writes nothing.
+    void ChangeColorList(const TListChange &change);
     // The file the open list was loaded from, as LoadColorList was given it.
     QString m_loadedListFile;
+    // What that file was when it was read.
+    TFileStamp m_listStamp;
     void KeepWindowReachable();
     TMainSettings SettingsFromControls() const;
 

@@ -1,6 +1,8 @@
 #include "colour/MyIniFiles.h"
 #include "support/ExitKeys.h"
+#include "support/FifoWatch.h"
 #include "support/FileSizeLimit.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,41 +33,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 }
 
 const QRegularExpression anySaveWarning(QStringLiteral("^Settings file .* (cannot be saved|was not saved)"));
-
-#ifdef Q_OS_UNIX
-// Root reads and writes any file whatever its permissions, so tests of files
-// that cannot be read or folders that cannot be written run as "nobody" for
-// their duration when started as root. The real user stays root, which lets
-// the scope switch back.
-class AsUnprivilegedUser
-{
-public:
-    AsUnprivilegedUser()
-    {
-        if (geteuid() == 0)
-            m_dropped = seteuid(65534) == 0;
-    }
-    ~AsUnprivilegedUser()
-    {
-        if (m_dropped && seteuid(0) != 0)
-            qFatal("cannot switch back to root");
-    }
-    bool failed() const { return geteuid() == 0; }
-    AsUnprivilegedUser(const AsUnprivilegedUser &) = delete;
-    AsUnprivilegedUser &operator=(const AsUnprivilegedUser &) = delete;
-
-private:
-    bool m_dropped = false;
-};
-
-// Lets every user into a folder of the temporary tree.
-bool openToEveryone(const QString &path, QFileDevice::Permissions extra = {})
-{
-    const auto all = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::WriteOwner;
-    return QFile::setPermissions(path, all | extra);
-}
-#endif
 
 } // namespace
 
@@ -424,6 +391,44 @@ private slots:
         QCOMPARE(readBytes(m_file), old);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Spectrelle.ini"});
         QCOMPARE(ini.ReadString("Color", "kleurenlijst", "").size(), 20000);
+    }
+
+    // A settings file that is a pipe (or a link to one) would block the
+    // program in open() for ever: it is never opened, read as empty and
+    // never replaced.
+    void namedPipeIsNeverOpened_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("named pipe") << false;
+        QTest::newRow("link to a named pipe") << true;
+    }
+    void namedPipeIsNeverOpened()
+    {
+        QFETCH(bool, throughLink);
+        const QString pipe = path("pipe");
+        QVERIFY(MakeFifo(pipe));
+        const QString file = throughLink ? m_file : pipe;
+        if (throughLink)
+            QVERIFY(QFile::link(pipe, m_file));
+        const FifoWatch watch(pipe);
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+            TIniFile ini(file);
+            QCOMPARE(ini.ReadInteger("Windows", "Top", 99), 99);
+            QTest::ignoreMessage(QtWarningMsg, anySaveWarning);
+            ini.WriteInteger("Windows", "Top", 5);
+        }
+        QVERIFY(!watch.opened());
+        QVERIFY(IsFifo(pipe));
+        QCOMPARE(QFileInfo(file).isSymLink(), throughLink);
+    }
+
+    void linkToADeviceReadsAsUnreadable()
+    {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_file));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+        QCOMPARE(IniReadBool("Options", "portable", true, m_file), true);
+        QVERIFY(QFileInfo(m_file).isSymLink());
     }
 
     void unreadableFileSurvivesWrite()

@@ -1,5 +1,6 @@
 #include "colourlists/BuiltinColorLists.h"
 #include "colourlists/ColorListLine.h"
+#include "support/FifoWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,6 +253,40 @@ private slots:
         QCOMPARE(opened, (QStringList{"tnc_colors.kll", "tnc_csscolorkeywords.kll"}));
         QCOMPARE(report.ErrorText(), QStringLiteral("Cannot write the file\n") + Path(dir, "tnc_commoncolorlist"));
     }
+
+#ifdef Q_OS_UNIX
+    // Only a name where nothing exists is written: a pipe, a link to one and
+    // a dangling link stay what they are, and are reported. (A link to a
+    // real device would be the same case; a test must not risk /dev/null.)
+    void existingEntryOfAnyKindIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a named pipe") << "pipe link";
+        QTest::newRow("dangling link") << "dangling link";
+    }
+    void existingEntryOfAnyKindIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = Path(dir, "tnc_colors");
+        if (kind == "pipe")
+            QVERIFY(MakeFifo(path));
+        else if (kind == "pipe link")
+            QVERIFY(MakeFifo(dir.filePath(QStringLiteral("pipe"))) && QFile::link(dir.filePath(QStringLiteral("pipe")), path));
+        else
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), path));
+        const QFileInfo before(path);
+        const TBuiltInWriteReport report = WriteMissingBuiltInColorLists(dir.path());
+        QCOMPARE(report.Failed, QStringList{path});
+        QCOMPARE(report.Written.size(), 3);
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+        QCOMPARE(IsFifo(path), kind == "pipe");
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    }
+#endif
 
     void unwritableDataFolderFailsAllFour()
     {

@@ -1,8 +1,13 @@
 #include "colourlists/ColorListFile.h"
 #include "colourlists/ColorListLine.h"
 #include "support/FileSizeLimit.h"
+#include "support/UnprivilegedUser.h"
+#include "colour/SafeFileWrite.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +38,12 @@ QStringList ManyLines(int count)
     for (int i = 0; i < count; ++i)
         lines.append(QStringLiteral("Colour %1,%2 %3 %4").arg(i).arg(i % 256).arg((i * 7) % 256).arg((i * 13) % 256));
     return lines;
+}
+
+QByteArray EncodeLines(const QStringList &lines)
+{
+    TListEncoding encoding = TListEncoding::Utf8;
+    return EncodeColorListLines(lines, encoding);
 }
 
 } // namespace
@@ -309,6 +320,170 @@ private slots:
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(result.Ok);
         QCOMPARE(ReadBytes(path), QByteArray("Red,255 0 0\r\n"));
+    }
+
+    // Where no new file can be made, the list is written in place; a full
+    // disk must refuse that save before the first old byte changes.
+    void inPlaceSaveOnAFullDiskKeepsTheOldList()
+    {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        QVERIFY(openToEveryone(dir.path()));
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        const QString path = folder + QStringLiteral("/list.kll");
+        const QByteArray old = EncodeLines(ManyLines(100)); // about 2.5 KB
+        QVERIFY(WriteBytes(path, old));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+        TColorListWriteResult result;
+        {
+            AsUnprivilegedUser user;
+            if (user.failed())
+                QSKIP("cannot drop root rights");
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly))
+                QSKIP("this user can write any folder");
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            result = WriteColorListFile(path, ManyLines(500)); // about 12 KB
+        }
+        QVERIFY(!result.Ok);
+        QCOMPARE(result.Message, CannotWriteFileText(path));
+        QCOMPARE(ReadBytes(path), old);
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    // The in-place write itself: it gives the file exactly the new bytes,
+    // growing or shrinking it, and refuses before changing anything when the
+    // new size cannot be had.
+    void inPlaceWrite_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("fits");
+        const QByteArray shortList("Red,255 0 0\r\n");
+        const QByteArray longList = EncodeLines(ManyLines(500));
+        QTest::newRow("grows") << shortList << longList << true;
+        QTest::newRow("shrinks, the old tail cut off") << longList << shortList << true;
+        QTest::newRow("empties") << shortList << QByteArray() << true;
+        QTest::newRow("larger than the disk allows") << shortList << longList << false;
+    }
+    void inPlaceWrite()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, fits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.kll"));
+        QVERIFY(WriteBytes(path, old));
+        bool ok = false;
+        QString error;
+        {
+            const FileSizeLimit limit(fits ? RLIM_INFINITY : 4096);
+            QVERIFY(limit.ok());
+            ok = WriteFileInPlace(path, bytes, &error);
+        }
+        QCOMPARE(ok, fits);
+        QCOMPARE(ReadBytes(path), fits ? bytes : old);
+        QCOMPARE(error.isEmpty(), fits);
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    // Two copies of the program (two independent writers) with the same list
+    // open: each adds or deletes a colour in turn, the second one without
+    // having seen the first one's change. Neither change is lost.
+    void twoWritersKeepBothChanges_data()
+    {
+        QTest::addColumn<QStringList>("start");
+        QTest::addColumn<int>("firstDeletes");  // -1: the first adds "First,1 1 1"
+        QTest::addColumn<int>("secondDeletes"); // -1: the second adds "Second,2 2 2"
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("secondState");
+        const QStringList abc{"A,1 0 0", "B,2 0 0", "C,3 0 0"};
+        QTest::newRow("both add") << abc << -1 << -1 << QStringList{"Second,2 2 2", "First,1 1 1", "A,1 0 0", "B,2 0 0", "C,3 0 0"}
+                                  << int(TListUpdateState::Written);
+        QTest::newRow("one adds, the other deletes") << abc << -1 << 2 << QStringList{"First,1 1 1", "A,1 0 0", "B,2 0 0"}
+                                                     << int(TListUpdateState::Written);
+        QTest::newRow("each deletes another line") << abc << 0 << 2 << QStringList{"B,2 0 0"}
+                                                   << int(TListUpdateState::Written);
+        QTest::newRow("both delete the same line") << abc << 1 << 1 << QStringList{"A,1 0 0", "C,3 0 0"}
+                                                   << int(TListUpdateState::LineGone);
+        QTest::newRow("the same occurrence of a repeated line")
+            << QStringList{"X,0 0 0", "A,1 0 0", "X,0 0 0", "B,2 0 0"} << 1 << 2
+            << QStringList{"X,0 0 0", "B,2 0 0"} << int(TListUpdateState::Written);
+        QTest::newRow("the other left only the line to delete") << QStringList{"A,1 0 0", "B,2 0 0"} << 0 << 1
+                                                                << QStringList{"B,2 0 0"} << int(TListUpdateState::LastColor);
+    }
+    void twoWritersKeepBothChanges()
+    {
+        QFETCH(QStringList, start);
+        QFETCH(int, firstDeletes);
+        QFETCH(int, secondDeletes);
+        QFETCH(QStringList, expected);
+        QFETCH(int, secondState);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.kll"));
+        QVERIFY(WriteColorListFile(path, start).Ok);
+        const TPreparedColorList first = PrepareColorList(path);
+        const TPreparedColorList second = PrepareColorList(path);
+        QVERIFY(first.Stamp.Valid);
+        const auto change = [](const QStringList &lines, int deletes, const char *added) {
+            return deletes < 0 ? TListChange{TListChange::TKind::AddFirst, QString::fromLatin1(added), 0}
+                               : TListChange{TListChange::TKind::Delete, lines.at(deletes), deletes};
+        };
+        QCOMPARE(UpdateColorListFile(path, first.Lines, first.Encoding, first.Stamp,
+                                     change(first.Lines, firstDeletes, "First,1 1 1")).State,
+                 TListUpdateState::Written);
+        const TListUpdateResult result = UpdateColorListFile(path, second.Lines, second.Encoding, second.Stamp,
+                                                             change(second.Lines, secondDeletes, "Second,2 2 2"));
+        QCOMPARE(int(result.State), secondState);
+        QCOMPARE(PrepareColorList(path).Lines, expected);
+    }
+
+    // The file is no longer a colour list: nothing is written over it.
+    void changeToAFileThatIsNoListWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.kll"));
+        QVERIFY(WriteColorListFile(path, {"A,1 0 0", "B,2 0 0"}).Ok);
+        const TPreparedColorList read = PrepareColorList(path);
+        QVERIFY(WriteBytes(path, "not a list\r\n"));
+        const TListUpdateResult result = UpdateColorListFile(path, read.Lines, read.Encoding, read.Stamp,
+                                                             {TListChange::TKind::AddFirst, "C,3 0 0", 0});
+        QCOMPARE(result.State, TListUpdateState::Refused);
+        QCOMPARE(result.Message, NotAColorListText);
+        QCOMPARE(ReadBytes(path), QByteArray("not a list\r\n"));
+    }
+
+    // A change of the same size within the time stamp's resolution (the
+    // modification time put back) is still seen, by the content.
+    void stampSeesAChangeOfTheSameSizeAndTime()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.kll"));
+        QVERIFY(WriteBytes(path, "A,1 0 0\r\n"));
+        const TPreparedColorList read = PrepareColorList(path);
+        QVERIFY(!FileChangedSince(path, read.Stamp));
+        const QDateTime time = QFileInfo(path).lastModified();
+        QVERIFY(WriteBytes(path, "B,1 0 0\r\n"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(path).lastModified(), time);
+        QVERIFY(FileChangedSince(path, read.Stamp));
+        QVERIFY(FileChangedSince(dir.filePath(QStringLiteral("gone.kll")), read.Stamp));
+        QVERIFY(!FileChangedSince(dir.filePath(QStringLiteral("gone.kll")), TFileStamp{}));
+        QCOMPARE(CurrentFileStamp(path).Hash, QCryptographicHash::hash("B,1 0 0\r\n", QCryptographicHash::Sha256));
     }
 
     void writeThenPrepareGivesTheSameLines()

@@ -493,6 +493,51 @@ private slots:
         QCOMPARE(combo(form.get())->count(), 2);
     }
 
+    // Another program (a second running copy) wrote to the list since this
+    // window read it: an added or deleted colour keeps what it wrote.
+    void changeKeepsWhatAnotherProgramWrote_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("information");
+        QTest::newRow("add after another program added")
+            << false << QByteArray("Gold,255 215 0\r\n") + threeColours
+            << QByteArray("Added,232 19 19\r\nGold,255 215 0\r\n") + threeColours << QString();
+        QTest::newRow("delete after another program added")
+            << true << QByteArray("Gold,255 215 0\r\n") + threeColours
+            << QByteArray("Gold,255 215 0\r\nSnow,255 250 250\r\nNavy,0 0 128\r\n") << QString();
+        QTest::newRow("delete of a colour another program deleted")
+            << true << QByteArray("Snow,255 250 250\r\nNavy,0 0 128\r\n")
+            << QByteArray("Snow,255 250 250\r\nNavy,0 0 128\r\n") << ColorNoLongerInListText;
+        QTest::newRow("delete of the colour another program left alone")
+            << true << QByteArray("Red,255 0 0\r\n") << QByteArray("Red,255 0 0\r\n") << LastColorNotRemovedText;
+    }
+    void changeKeepsWhatAnotherProgramWrote()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(QByteArray, theirs);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, information);
+        auto form = startWith(ownList(), threeColours);
+        combo(form.get())->SetItemIndex(1); // Red
+        writeAll(ownList(), theirs);
+        if (deleting) {
+            services->prompts.answers.push_back(true);
+            control<QToolButton>(form.get(), "btnDeleteColorfromList")->click();
+        } else {
+            addColour(form.get(), QStringLiteral("Added"));
+        }
+        QCOMPARE(readAll(ownList()), expected);
+        const QList<PromptRecord> info = boxes("information");
+        QCOMPARE(info.size(), information.isEmpty() ? 0 : 1);
+        if (!information.isEmpty())
+            QCOMPARE(info.first().text, information);
+        // The combo shows what the file holds now.
+        QCOMPARE(ColorListLines, QString::fromLatin1(expected).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        QCOMPARE(combo(form.get())->count(), ColorListLines.size());
+    }
+
     void lastColourMayNotBeRemoved()
     {
         auto form = startWith(ownList(), "Snow,255 250 250\r\n");

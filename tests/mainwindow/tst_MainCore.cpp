@@ -5,9 +5,11 @@
 #include "colour/ConversionError.h"
 #include "colour/MyIniFiles.h"
 #include "support/FakeServices.h"
+#include "support/FifoWatch.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,6 +244,25 @@ private slots:
             writeAll(path, marker);
         QTEST(ReadPortableMarker(path), "portable");
     }
+
+#ifdef Q_OS_UNIX
+    // A marker that is a pipe would block start-up in open(): it reads as no
+    // marker and is left a pipe at exit.
+    void portableMarkerThatIsAPipe()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tn_portable.ini"));
+        QVERIFY(MakeFifo(path));
+        const FifoWatch watch(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+        QCOMPARE(ReadPortableMarker(path), false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was not saved"));
+        WritePortableMarkerAtExit(path, false);
+        QVERIFY(!watch.opened());
+        QVERIFY(IsFifo(path));
+    }
+#endif
 
     void portableMarkerWritersKeepStoredLetterCase_data()
     {

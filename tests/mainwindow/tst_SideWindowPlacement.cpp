@@ -57,6 +57,33 @@ private slots:
         const QPoint p = SideWindowPosition(g, true);
         QCOMPARE(p.x(), std::numeric_limits<int>::max() - 10 - 706);
     }
+
+    // A stored position anywhere, near the integer limits too, is judged
+    // without wrapping round.
+    void windowReachesAScreen_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("reaches");
+        constexpr int Max = std::numeric_limits<int>::max();
+        constexpr int Min = std::numeric_limits<int>::min();
+        QTest::newRow("on the screen") << QPoint(100, 100) << QSize(569, 400) << true;
+        QTest::newRow("one pixel over the left edge") << QPoint(-568, 0) << QSize(569, 400) << true;
+        QTest::newRow("just left of the screen") << QPoint(-569, 0) << QSize(569, 400) << false;
+        QTest::newRow("just below the screen") << QPoint(0, 1080) << QSize(569, 400) << false;
+        QTest::newRow("on the second screen") << QPoint(2000, 500) << QSize(569, 400) << true;
+        QTest::newRow("left near the largest integer") << QPoint(Max - 10, 0) << QSize(569, 400) << false;
+        QTest::newRow("top near the largest integer") << QPoint(0, Max - 10) << QSize(569, 400) << false;
+        QTest::newRow("left at the smallest integer") << QPoint(Min, 0) << QSize(569, 400) << false;
+        QTest::newRow("size at the largest integer") << QPoint(Max - 10, Max - 10) << QSize(Max, Max) << false;
+    }
+    void windowReachesAScreen()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QTEST(WindowReachesAScreen(position, size, screens), "reaches");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSideWindowPlacement)

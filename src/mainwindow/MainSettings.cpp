@@ -106,6 +106,12 @@ void WritePortableMarkerAtStart(const QString &markerFile)
     IniWriteBool(QStringLiteral("Options"), QStringLiteral("portable"), true, markerFile);
 }
 
+bool WritePortableMarkerChoice(const QString &markerFile, bool portableMode)
+{
+    IniWriteBool(QStringLiteral("options"), QStringLiteral("portable"), portableMode, markerFile);
+    return ReadPortableMarker(markerFile) == portableMode;
+}
+
 void WritePortableMarkerAtExit(const QString &markerFile, bool portableMode)
 {
     IniWriteBool(QStringLiteral("options"), QStringLiteral("Portable"), portableMode, markerFile);

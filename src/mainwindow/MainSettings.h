@@ -94,6 +94,10 @@ void WriteMainSettings(TIniFile &ini, const TMainSettings &settings);
 bool ReadPortableMarker(const QString &markerFile);
 // At start in portable mode: section "Options", key "portable", true.
 void WritePortableMarkerAtStart(const QString &markerFile);
+// When the options dialog is confirmed, or its restart declined: section
+// "options", key "portable". The store never reports a failed save, so the
+// marker is read back: true when it now gives the value.
+bool WritePortableMarkerChoice(const QString &markerFile, bool portableMode);
 // At every exit: section "options", key "Portable". A stored section or key
 // keeps its letter case; only new ones take these spellings.
 void WritePortableMarkerAtExit(const QString &markerFile, bool portableMode);

@@ -60,6 +60,7 @@ TMainForm::TMainForm(QWidget *parent)
     ConnectColorListHandlers();
     ConnectChromeHandlers();
     ConnectPickerHandlers();
+    ConnectDialogHandlers();
     FormCreate();
 }
 

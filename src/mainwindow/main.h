@@ -227,6 +227,15 @@ public:
     void btnCreateNewListsClick();
     void QVMColorComboBoxEXChange();
     void DropDownWidth();
+    // The options and about dialogs (MainDialogs.cpp) ---------------------------------
+    // Shows the options dialog; when it changed portable mode, offers the
+    // restart that makes the change take effect.
+    void btnOptionsClick();
+    void btnAboutClick();
+    // Starts the program's executable anew (no arguments, not waited for),
+    // then closes this window, which ends this run the ordinary way. False,
+    // with nothing closed, when the new process could not be started.
+    bool RestartApplication();
     // Screen picker and magnifier (MainPicker.cpp) ---------------------------------
     void ScreenColorPicker1MouseDown(Qt::MouseButton Button);
     void ScreenColorPicker1ColorChanged(TGraphicsColor AColor, const QString &ARGBValues);
@@ -398,6 +407,7 @@ private:
     void ConnectColorListHandlers();
     void ConnectChromeHandlers();
     void ConnectPickerHandlers();
+    void ConnectDialogHandlers();
 
     // Runs the handler through RunGuarded whenever the signal fires (its
     // arguments are dropped).

@@ -35,7 +35,7 @@ int RunApplication(const std::function<void()> &started)
     InitialiseMainUnit();
 
     MainForm = new TMainForm;
-    NewListForm = new TNewListForm;
+    NewListForm = new TNewListForm(*MainForm);
     EditListForm = new TEditListForm;
     ModuleForm = new TModuleForm;
     QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });

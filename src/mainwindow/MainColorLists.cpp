@@ -42,19 +42,28 @@
 #include <QToolButton>
 #include <QUrl>
 
-namespace {
-
-const QString OpenListFilter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
-const QString OpenListFilterKey = QStringLiteral("FI");
-const QString OpenListFolderKey = QStringLiteral("LOP");
-
-// A bare file name is looked for in the current folder.
 QString ListFilePath(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isRelative())
         return fileName;
     return QDir(Services().folders->CurrentFolder()).filePath(fileName);
 }
+
+// The editor window keeps no list of its own yet: nothing to reload, no
+// undo memory to clear.
+void RefreshListEditor()
+{
+}
+
+void ClearListUndoMemory()
+{
+}
+
+namespace {
+
+const QString OpenListFilter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+const QString OpenListFilterKey = QStringLiteral("FI");
+const QString OpenListFolderKey = QStringLiteral("LOP");
 
 bool ListFileExists(const QString &fileName)
 {
@@ -77,16 +86,6 @@ QString NewColorListLine(const QString &typedName, TGraphicsColor color)
     const TRGBBytes c = UnpackRGB(color);
     return QuoteNameIfNeeded(OneLineName(typedName), ListSeparator1) + ListSeparator1 + QString::number(c.R)
            + ListSeparator2 + QString::number(c.G) + ListSeparator2 + QString::number(c.B);
-}
-
-// The editor window keeps no list of its own yet: nothing to reload, no
-// undo memory to clear.
-void RefreshListEditor()
-{
-}
-
-void ClearListUndoMemory()
-{
 }
 
 // Shows or hides a side window beside the main window.

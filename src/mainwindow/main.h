@@ -44,6 +44,15 @@ class TZoomPanel;
 struct TMainSettings;
 class TMainForm;
 
+// The path of a colour-list file as the program holds it: a bare file name
+// is looked for in the current folder.
+QString ListFilePath(const QString &fileName);
+
+// The colour-list editor's part in a change of the open list: reloading the
+// editor from CurrentListFile, and emptying its list undo memory.
+void RefreshListEditor();
+void ClearListUndoMemory();
+
 // Runs a handler of the main window inside RunGuarded.
 void RunGuardedHandler(TMainForm *form, void (TMainForm::*handler)());
 

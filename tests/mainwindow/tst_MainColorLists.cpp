@@ -49,14 +49,6 @@ void dropFiles(QWidget *target, const QStringList &paths)
     QVERIFY(drop.isAccepted());
 }
 
-QByteArray manyLines(int count)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += "Colour number " + QByteArray::number(i) + "," + QByteArray::number(i % 256) + " 10 20\r\n";
-    return bytes;
-}
-
 const QByteArray threeColours("Snow,255 250 250\r\nRed,255 0 0\r\nNavy,0 0 128\r\n");
 
 } // namespace
@@ -667,7 +659,7 @@ private slots:
     {
         auto form = start();
         auto editor = std::make_unique<TEditListForm>();
-        auto newList = std::make_unique<TNewListForm>();
+        auto newList = std::make_unique<TNewListForm>(*form);
         EditListForm = editor.get();
         NewListForm = newList.get();
 

@@ -221,6 +221,21 @@ private slots:
         QCOMPARE(readAll(marker()), QByteArray("[options]\r\nportable=0\r\n"));
     }
 
+    void escapeChoiceOutsideTheItemsIsKept()
+    {
+        // A hand-edited settings file may hold any number for iEscapeButton.
+        auto form = start();
+        OptEscapeAction = 7;
+        DialogScript<TOptionForm> script([](TOptionForm &options) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(!escapeItem(options, i)->isChecked());
+            QCOMPARE(options.EscapeIndex(), -1);
+            control<QPushButton>(&options, "btnOK")->click();
+        });
+        openOptions(*form);
+        QCOMPARE(OptEscapeAction, 7);
+    }
+
     void cancelAppliesNothing()
     {
         auto form = start();

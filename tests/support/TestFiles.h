@@ -27,3 +27,12 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+// A colour-list file of `count` lines "Colour number i,R 10 20" ended by CR LF.
+inline QByteArray manyLines(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "Colour number " + QByteArray::number(i) + "," + QByteArray::number(i % 256) + " 10 20\r\n";
+    return bytes;
+}

@@ -1,0 +1,330 @@
+#include "ColorExports.h"
+
+#include "colour/ColorNotation.h"
+#include "colour/NewCSV.h"
+#include "colour/StrictConvert.h"
+#include "colour/TextRoutines.h"
+#include "colourlists/ColorListLine.h"
+
+#include <optional>
+
+namespace {
+
+// One source line read for an export: the name as the list holds it (quotes
+// resolved, not trimmed) and the three value parts as written.
+struct TExportLine
+{
+    QStringView Name;
+    QStringView Parts[3];
+    qint32 Values[3] = {};
+};
+
+bool ReadParts(QStringView value, TExportLine &out)
+{
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype end = value.indexOf(u' ');
+        if (end < 0 && i < 2)
+            return false;
+        const QStringView part = end < 0 ? value : value.first(end);
+        out.Parts[i] = TrimControlAndBlanks(part);
+        if (!TryStrToInt(out.Parts[i], out.Values[i]))
+            return false;
+        if (end >= 0)
+            value = value.sliced(end + 1);
+    }
+    return true;
+}
+
+// The line split at "," (double quotes honoured) into name and value, and the
+// value at " "; nullopt when it does not hold three integer parts. The value
+// text is kept in `valueText`, which the parts point into.
+std::optional<TExportLine> ReadExportLine(const QString &line, QString &nameText, QString &valueText)
+{
+    TExportLine out;
+    if (!line.contains(u'"')) {
+        // No quotes: the splitter would cut at every comma and change nothing
+        // else, so the fields are read in place (exports run over whole lists).
+        const qsizetype nameEnd = line.indexOf(u',');
+        if (nameEnd < 0)
+            return std::nullopt;
+        QStringView value = QStringView(line).sliced(nameEnd + 1);
+        const qsizetype valueEnd = value.indexOf(u',');
+        if (valueEnd >= 0)
+            value.truncate(valueEnd);
+        if (!ReadParts(value, out))
+            return std::nullopt;
+        out.Name = QStringView(line).first(nameEnd);
+        return out;
+    }
+    TNewCSV csv;
+    csv.SetSourceString(line);
+    if (csv.FieldCount() < 2)
+        return std::nullopt;
+    valueText = csv.FieldList().at(1);
+    // A quoted value may hold a blank inside quotes; the splitter at " "
+    // would resolve those quotes, so such a value is split by it.
+    if (valueText.contains(u'"')) {
+        csv.SetSeparator(QStringLiteral(" "));
+        csv.SetSourceString(valueText);
+        if (csv.FieldCount() < 3)
+            return std::nullopt;
+        valueText = csv.FieldList().mid(0, 3).join(u' ');
+        // Parts that held blanks no longer read as one integer each.
+        for (int i = 0; i < 3; ++i) {
+            if (csv.FieldList().at(i).contains(u' '))
+                return std::nullopt;
+        }
+    }
+    if (!ReadParts(valueText, out))
+        return std::nullopt;
+    nameText = csv.FieldList().at(0);
+    out.Name = nameText;
+    return out;
+}
+
+TGraphicsColor LineColor(const TExportLine &line)
+{
+    return PackRGB(line.Values[0] & 0xFF, line.Values[1] & 0xFF, line.Values[2] & 0xFF);
+}
+
+bool IsAsciiDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// A palette value as other programs read it: a plain number 0 .. 255 keeps
+// its text, any other integer becomes its low byte.
+QString PaletteValue(QStringView part, qint32 value)
+{
+    if (value >= 0 && value <= 255 && IsAsciiDigits(part))
+        return part.toString();
+    return QString::number(value & 0xFF);
+}
+
+struct TCssForm
+{
+    QString Prefix;
+    QString Suffix;
+    bool Units = false; // the notation has percentages, written with "%" when asked
+};
+
+TCssForm CssForm(int notation)
+{
+    const QString close = QStringLiteral(");");
+    switch (notation) {
+    case cnRGB:
+        return {QStringLiteral(": rgb("), close, false};
+    case cnRGBPercent:
+        return {QStringLiteral(": rgb("), close, true};
+    case cnOKLCH:
+        return {QStringLiteral(": oklch("), close, false};
+    case cnHSV:
+        return {QStringLiteral(": hsv("), close, false};
+    case cnHSVPercent:
+        return {QStringLiteral(": hsv("), close, true};
+    case cnHSLPercent:
+        return {QStringLiteral(": hsl("), close, true};
+    case cnCMYK:
+        return {QStringLiteral(": cmyk("), close, false};
+    case cnCMYKPercent:
+        return {QStringLiteral(": cmyk("), close, true};
+    default:
+        return {QStringLiteral(": "), QStringLiteral(";"), false};
+    }
+}
+
+bool TakesAlpha(int notation)
+{
+    return notation == cnRGB || notation == cnRGBPercent || notation == cnHSLPercent;
+}
+
+QString FirstLine(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+        ++end;
+    return text.first(end);
+}
+
+} // namespace
+
+QStringList StackTextLines(const QString &stackText)
+{
+    TNewCSV csv;
+    csv.SetSeparator(QStringLiteral("/"));
+    csv.SetSourceString(stackText);
+    QStringList lines = csv.FieldList();
+    for (QString &line : lines)
+        line = TrimControlAndBlanks(line).toString();
+    return lines;
+}
+
+TExportSource ChooseExportSource(int createFrom, const QStringList &colorListLines, const QString &currentListFile,
+                                 const QString &stackText)
+{
+    TExportSource source;
+    switch (createFrom) {
+    case int(TExportSourceKind::ColorList):
+        source.Kind = TExportSourceKind::ColorList;
+        source.Lines = colorListLines;
+        source.FileName = currentListFile;
+        break;
+    case int(TExportSourceKind::Stacks):
+        source.Kind = TExportSourceKind::Stacks;
+        source.Lines = StackTextLines(stackText);
+        break;
+    default:
+        break;
+    }
+    return source;
+}
+
+QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &options)
+{
+    QStringList out;
+    out.reserve(source.Lines.size() + 3);
+    out.append(QStringLiteral(":root {"));
+    switch (source.Kind) {
+    case TExportSourceKind::ColorList:
+        out.append(QStringLiteral("   /* source: ") + ReplaceAll(source.FileName, u"*/", u"* /")
+                   + QStringLiteral(" */"));
+        break;
+    case TExportSourceKind::Stacks:
+        out.append(QStringLiteral("   /* Stack Colors */"));
+        break;
+    case TExportSourceKind::None:
+        out.append(QString());
+        break;
+    }
+
+    const TCssForm form = CssForm(options.Notation);
+    const bool withUnits = form.Units && options.ShowPercent;
+    const bool oklch = options.Notation == cnOKLCH;
+    const bool alpha = options.ShowAlpha && TakesAlpha(options.Notation);
+    // The alpha ends every property line, so it replaces the suffix ");" of
+    // rgb() and hsl() as it is built.
+    const QString suffix = alpha ? u',' + QString::number(options.Alpha / 100.0, 'f', 2) + QStringLiteral(");")
+                                 : form.Suffix;
+    // OKLCH is written with points whatever the locale (that is what the
+    // comma rewrite is for), so it is formatted with points to begin with.
+    const QLocale locale = oklch ? QLocale::c() : options.Locale;
+    const QLatin1String lead("   --");
+    QString nameText;
+    QString valueText;
+    for (const QString &line : source.Lines) {
+        const std::optional<TExportLine> read = ReadExportLine(line, nameText, valueText);
+        if (!read)
+            continue;
+        const QString text = FormatColorNotation(LineColor(*read), options.Notation, withUnits, locale);
+        QString property;
+        property.reserve(lead.size() + read->Name.size() + form.Prefix.size() + text.size() + suffix.size());
+        property.append(lead).append(read->Name);
+        if (oklch)
+            property.replace(u',', u'.');
+        property.append(form.Prefix).append(text).append(suffix);
+        out.append(std::move(property));
+    }
+    out.append(QStringLiteral("}"));
+    if (oklch)
+        out[1].replace(u',', u'.');
+    return out;
+}
+
+QStringList BuildGimpPalette(const TExportSource &source)
+{
+    QStringList colours;
+    colours.reserve(source.Lines.size());
+    QString nameText;
+    QString valueText;
+    for (const QString &line : source.Lines) {
+        const std::optional<TExportLine> read = ReadExportLine(line, nameText, valueText);
+        if (!read)
+            continue;
+        QString colour;
+        colour.reserve(12 + read->Name.size());
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                colour.append(u' ');
+            const QString value = PaletteValue(read->Parts[i], read->Values[i]);
+            for (qsizetype pad = value.size(); pad < 3; ++pad)
+                colour.append(u' ');
+            colour.append(value);
+        }
+        colour.append(u'\t').append(read->Name);
+        colours.append(std::move(colour));
+    }
+
+    QStringList out;
+    out.reserve(colours.size() + 4);
+    out.append(QStringLiteral("GIMP Palette"));
+    switch (source.Kind) {
+    case TExportSourceKind::ColorList:
+        out.append(QStringLiteral("# ") + source.FileName);
+        break;
+    case TExportSourceKind::Stacks:
+        out.append(QStringLiteral("# Stack Colors"));
+        break;
+    case TExportSourceKind::None:
+        out.append(QString());
+        break;
+    }
+    out.append(source.Kind == TExportSourceKind::None
+                   ? QString()
+                   : QStringLiteral("# ") + QString::number(colours.size()) + QStringLiteral(" colors"));
+    out.append(QStringLiteral("#"));
+    out.append(colours);
+    return out;
+}
+
+bool IsCssRootText(const QString &text)
+{
+    const QString first = AsciiLower(FirstLine(text));
+    return first.startsWith(QLatin1String(":root {")) || first.startsWith(QLatin1String(":root{"));
+}
+
+bool IsGimpPaletteText(const QString &text)
+{
+    return TrimControlAndBlanks(FirstLine(text)) == QLatin1String("GIMP Palette");
+}
+
+QStringList TextLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+QByteArray ExportFileBytes(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return QByteArray();
+    // One conversion of the whole text: far cheaper than one per line.
+    const QLatin1String lineEnd("\r\n");
+    return (lines.join(lineEnd) + lineEnd).toUtf8();
+}
+
+QByteArray GimpPaletteFileBytes(const QStringList &lines)
+{
+    QStringList trimmed = lines;
+    if (!trimmed.isEmpty())
+        trimmed.first() = TrimControlAndBlanks(trimmed.first()).toString();
+    return ExportFileBytes(trimmed);
+}

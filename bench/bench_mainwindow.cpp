@@ -240,6 +240,36 @@ void BM_CreateMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_CreateMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The window's frame ---------------------------------------------------------------
+
+// One collapse or one expand (alternately) and the repaint of the window it
+// causes: within one 16 ms frame.
+void BM_CollapseOrExpandAndRepaint(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        w.form->btnPlusMinClick();
+        w.form->repaint();
+    }
+}
+BENCHMARK(BM_CollapseOrExpandAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// One module change as the modules dialog previews it (All and RGB with
+// Stacks alternately) and the repaint: within one 16 ms frame.
+void BM_ModuleChangeAndRepaint(benchmark::State &state)
+{
+    Window w;
+    const std::array<bool, ModuleCount> all{true, false, false, false, false, false};
+    const std::array<bool, ModuleCount> rgbStacks{false, false, true, false, true, false};
+    bool flip = false;
+    for (auto _ : state) {
+        w.form->LayoutModulesFor(flip ? all : rgbStacks);
+        w.form->repaint();
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_ModuleChangeAndRepaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

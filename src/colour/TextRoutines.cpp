@@ -7,6 +7,11 @@ inline char16_t asciiLower(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
 }
 
+inline char16_t asciiUpper(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
 inline char16_t simpleUpper(char16_t c)
 {
     if (c < 0x80)
@@ -152,5 +157,14 @@ QString AsciiLower(QStringView Text)
     char16_t *o = reinterpret_cast<char16_t *>(out.data());
     for (qsizetype i = 0; i < Text.size(); ++i)
         o[i] = asciiLower(Text[i].unicode());
+    return out;
+}
+
+QString AsciiUpper(QStringView Text)
+{
+    QString out(Text.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < Text.size(); ++i)
+        o[i] = asciiUpper(Text[i].unicode());
     return out;
 }

@@ -48,3 +48,5 @@ QString CleanInsideParens(const QString &Text, QChar Ch);
 QStringView TrimControlAndBlanks(QStringView Text);
 // ASCII letters folded to lower case, every other character kept.
 QString AsciiLower(QStringView Text);
+// ASCII letters raised to upper case, every other character kept.
+QString AsciiUpper(QStringView Text);

@@ -27,9 +27,11 @@ using TColorKeyBuilder = std::function<QString(const QString &R, const QString &
 // that quick sort leaves them); target becomes source's lines, unchanged, in
 // key order; then the flag flips. Target may be the same list as source.
 //
-// A line without a value field, a value of fewer than three parts or a key
-// that cannot be built throws ConversionError after the flag has flipped; the
-// target then keeps all the lines it had, so nothing of the list is lost.
+// Every key is built before a line moves: a line without a value field, a
+// value of fewer than three parts or a key that cannot be built throws
+// ConversionError (its message names the line) after the flag has flipped,
+// and the target then keeps all the lines it had, so nothing of the list is
+// lost.
 void SortByColorKey(const QStringList &Source, QStringList &Target, bool &lSortColorLD, const TColorKeyBuilder &key);
 
 // The HSL lightness 0..1 in single precision: red, green and blue bytes each
@@ -52,3 +54,55 @@ QString BrightnessKey(const QString &R, const QString &G, const QString &B);
 // the flag is true, light to dark when it is false. Colours of equal lightness
 // get equal keys (pure red and the orange 255 128 0 are both "0.5").
 void SortByBrightness(const QStringList &Source, QStringList &Target, bool &lSortColorLD);
+
+// The keys of the other colour sorts, from a line's value texts. Each part
+// that is no integer throws ConversionError.
+
+// Which of hue, saturation and value leads an HSV key.
+enum class THsvKeyOrder { Hue, Saturation, Value };
+// Hue, saturation and value from RGBToHSVInt of the low bytes, three digits
+// each, in the order: H S V (hue), S H V (saturation), V H S (value). Red
+// 255 0 1 has hue 360.
+QString HsvKey(const QString &R, const QString &G, const QString &B, THsvKeyOrder order);
+
+enum class TRgbKeyOrder { Red, Green, Blue };
+// The three texts as written, each padded on the left with "0" to three
+// characters (never cut), in the order R G B, G R B or B R G: "5" and "005"
+// give the same key, "0005" a longer one.
+QString RgbKey(const QString &R, const QString &G, const QString &B, TRgbKeyOrder order);
+
+// The colour integer R + 256 G + 65536 B of the low bytes, eight digits.
+QString IntegerKey(const QString &R, const QString &G, const QString &B);
+
+void SortByHsvKey(const QStringList &Source, QStringList &Target, bool &lSortColorLD, THsvKeyOrder order);
+void SortByRgbKey(const QStringList &Source, QStringList &Target, bool &lSortColorLD, TRgbKeyOrder order);
+void SortByIntegerKey(const QStringList &Source, QStringList &Target, bool &lSortColorLD);
+
+// The choices of the editor's cbHowToSort, by item index.
+enum THowToSort : int {
+    stHue = 0,
+    stSaturation,
+    stValue,
+    stRed,
+    stGreen,
+    stBlue,
+    stInteger,
+    stBrightness,
+};
+QStringList HowToSortCaptions();
+
+// The key builder of a cbHowToSort item index; empty for an index that names
+// none.
+TColorKeyBuilder HowToSortKey(int howToSort);
+// The colour sort of a cbHowToSort item index; false (and nothing done) for
+// an index that names none.
+bool SortByHowToSort(int howToSort, const QStringList &Source, QStringList &Target, bool &lSortColorLD);
+
+// The name sort: the key of each line is its name (quotes resolved), "," and
+// its value text, so names decide and equal names go by value. Runs for any
+// number of lines (no guard: even an empty list flips the flag). Sorted with
+// SortListAscending when lSortNameAZ is true, else SortListDescending; target
+// becomes source's lines, unchanged, in key order; the flag flips. A line
+// without a value field throws ConversionError naming the line, after the
+// flag has flipped, and the target keeps its lines.
+void SortByName(const QStringList &Source, QStringList &Target, bool &lSortNameAZ);

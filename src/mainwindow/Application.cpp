@@ -37,7 +37,7 @@ int RunApplication(const std::function<void()> &started)
     MainForm = new TMainForm;
     NewListForm = new TNewListForm(*MainForm);
     EditListForm = new TEditListForm;
-    ModuleForm = new TModuleForm;
+    ModuleForm = new TModuleForm(MainForm);
     QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
 
     MainForm->show();

@@ -16,7 +16,6 @@
 #include "MainSettings.h"
 #include "Prompts.h"
 #include "Services.h"
-#include "SideWindowPlacement.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colourlists/BuiltinColorLists.h"
@@ -86,32 +85,6 @@ QString NewColorListLine(const QString &typedName, TGraphicsColor color)
     const TRGBBytes c = UnpackRGB(color);
     return QuoteNameIfNeeded(OneLineName(typedName), ListSeparator1) + ListSeparator1 + QString::number(c.R)
            + ListSeparator2 + QString::number(c.G) + ListSeparator2 + QString::number(c.B);
-}
-
-// Shows or hides a side window beside the main window.
-void ToggleSideWindow(const QWidget &mainWindow, QWidget *window, bool &toggledOn, bool keepAboveScreenBottom)
-{
-    if (toggledOn) {
-        if (window)
-            window->hide();
-        toggledOn = false;
-        return;
-    }
-    if (!window)
-        return;
-    TSideWindowGeometry g;
-    g.MainLeft = mainWindow.x();
-    g.MainTop = mainWindow.y();
-    g.MainWidth = mainWindow.frameGeometry().width();
-    g.WindowWidth = window->frameGeometry().width();
-    g.WindowHeight = window->frameGeometry().height();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        g.ScreenWidth = screen->geometry().width();
-        g.ScreenHeight = screen->geometry().height();
-    }
-    window->move(SideWindowPosition(g, keepAboveScreenBottom));
-    window->show();
-    toggledOn = true;
 }
 
 // Files dropped anywhere on the main window open as a colour list; the edit
@@ -435,14 +408,26 @@ void TMainForm::DeleteColorfromList()
     ChangeColorList({TListChange::TKind::Delete, ColorListLines.at(index), index});
 }
 
+void TMainForm::ToggleSideWindow(QWidget *window, bool &toggledOn, void (TMainForm::*place)())
+{
+    if (toggledOn) {
+        if (window)
+            window->hide();
+        toggledOn = false;
+        return;
+    }
+    toggledOn = true;
+    (this->*place)();
+}
+
 void TMainForm::btnEditColorsClick()
 {
-    ToggleSideWindow(*this, EditListForm, EditorToggledOn, true);
+    ToggleSideWindow(EditListForm, EditorToggledOn, &TMainForm::PlaceEditListForm);
 }
 
 void TMainForm::btnCreateNewListsClick()
 {
-    ToggleSideWindow(*this, NewListForm, NewListToggledOn, false);
+    ToggleSideWindow(NewListForm, NewListToggledOn, &TMainForm::PlaceNewListForm);
 }
 
 void TMainForm::QVMColorComboBoxEXChange()

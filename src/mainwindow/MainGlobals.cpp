@@ -14,6 +14,7 @@ TListEncoding ColorListEncoding = TListEncoding::Utf8;
 int CollapsedWidth = 0;
 int NormalWidth = 0;
 int FullWidth = 0;
+int FullClientHeight = 0;
 
 bool OptStayOnTop = false;
 bool OptFullWindow = false;
@@ -26,6 +27,10 @@ int OptEscapeAction = eaNothing;
 bool HSLPercentSelected = false;
 std::array<bool, ModuleCount> ModuleFlags{};
 bool lSortColorLD = false;
+
+bool DraggingWindow = false;
+int MoveStartX = 0;
+int MoveStartY = 0;
 
 bool ValuesHidden = true;
 bool EditorToggledOn = false;
@@ -49,6 +54,7 @@ void InitialiseMainUnit()
     CollapsedWidth = 0;
     NormalWidth = 0;
     FullWidth = 0;
+    FullClientHeight = 0;
     OptStayOnTop = false;
     OptFullWindow = false;
     OptAutoCopy = false;
@@ -59,6 +65,9 @@ void InitialiseMainUnit()
     HSLPercentSelected = false;
     ModuleFlags.fill(false);
     lSortColorLD = false;
+    DraggingWindow = false;
+    MoveStartX = 0;
+    MoveStartY = 0;
     ValuesHidden = true;
     EditorToggledOn = false;
     NewListToggledOn = false;

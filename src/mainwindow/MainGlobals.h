@@ -68,6 +68,9 @@ extern TListEncoding ColorListEncoding;
 extern int CollapsedWidth;
 extern int NormalWidth;
 extern int FullWidth;
+// The client height LayoutModules computed for the chosen modules: the
+// window's height when full.
+extern int FullClientHeight;
 
 extern bool OptStayOnTop;
 extern bool OptFullWindow;
@@ -89,6 +92,12 @@ extern std::array<bool, ModuleCount> ModuleFlags;
 
 // Direction of the next colour sort: dark to light while true.
 extern bool lSortColorLD;
+
+// A window move by mouse is in progress; the press point that started it, in
+// the pressed control's coordinates.
+extern bool DraggingWindow;
+extern int MoveStartX;
+extern int MoveStartY;
 
 // The all-values panel is hidden (the value fields are not refilled).
 extern bool ValuesHidden;

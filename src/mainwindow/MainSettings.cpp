@@ -54,10 +54,7 @@ TMainSettings ReadMainSettings(const TIniFile &ini)
     s.cbCMYK = ini.ReadInteger(Options, QStringLiteral("cbCMYK"), s.cbCMYK);
     s.CCCaption = ini.ReadString(Options, QStringLiteral("CCCaption"), s.CCCaption);
     s.BCPanel = ini.ReadString(Options, QStringLiteral("BCPanel"), s.BCPanel);
-    for (int i = 0; i < ModuleCount; ++i) {
-        bool &flag = s.Modules[std::size_t(i)];
-        flag = ini.ReadBool(Module, moduleKey(i), flag);
-    }
+    s.Modules = ReadModuleFlags(ini);
     s.MaxUndoSteps = ini.ReadInteger(Options, QStringLiteral("MaxUndoSteps"), s.MaxUndoSteps);
     return s;
 }
@@ -91,9 +88,24 @@ void WriteMainSettings(TIniFile &ini, const TMainSettings &s)
     ini.WriteInteger(Options, QStringLiteral("cbCMYK"), s.cbCMYK);
     ini.WriteString(Options, QStringLiteral("CCCaption"), s.CCCaption);
     ini.WriteString(Options, QStringLiteral("BCPanel"), s.BCPanel);
-    for (int i = 0; i < ModuleCount; ++i)
-        ini.WriteBool(Module, moduleKey(i), s.Modules[std::size_t(i)]);
+    WriteModuleFlags(ini, s.Modules);
     ini.WriteInteger(Options, QStringLiteral("MaxUndoSteps"), s.MaxUndoSteps);
+}
+
+std::array<bool, ModuleCount> ReadModuleFlags(const TIniFile &ini)
+{
+    std::array<bool, ModuleCount> flags = TMainSettings().Modules;
+    for (int i = 0; i < ModuleCount; ++i) {
+        bool &flag = flags[std::size_t(i)];
+        flag = ini.ReadBool(Module, moduleKey(i), flag);
+    }
+    return flags;
+}
+
+void WriteModuleFlags(TIniFile &ini, const std::array<bool, ModuleCount> &flags)
+{
+    for (int i = 0; i < ModuleCount; ++i)
+        ini.WriteBool(Module, moduleKey(i), flags[std::size_t(i)]);
 }
 
 bool ReadPortableMarker(const QString &markerFile)

@@ -89,6 +89,11 @@ TMainSettings ReadMainSettings(const TIniFile &ini);
 // StackColors and Module in that order. lSortColorLD is not written here.
 void WriteMainSettings(TIniFile &ini, const TMainSettings &settings);
 
+// Section Module alone: the modules dialog reads it when shown and writes it
+// when closed (each write saving the file).
+std::array<bool, ModuleCount> ReadModuleFlags(const TIniFile &ini);
+void WriteModuleFlags(TIniFile &ini, const std::array<bool, ModuleCount> &flags);
+
 // The portable marker: section "options", key "portable" (any letter case).
 // A missing or unreadable marker reads as false.
 bool ReadPortableMarker(const QString &markerFile);

@@ -19,6 +19,7 @@
 #include "controls/QtColor.h"
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
+#include "controls/ToolButton.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

@@ -190,7 +190,7 @@ void QtChance::Pause(int milliseconds)
 QtServices::QtServices()
     : m_previous(Services())
 {
-    Services() = TServices{&m_prompts, &m_folders, &m_launcher, &m_chance};
+    Services() = TServices{&m_prompts, &m_folders, &m_launcher, &m_chance, &m_tray};
 }
 
 QtServices::~QtServices()

@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 #include "Services.h"
+#include "platform/QtSystemTray.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +59,7 @@ private:
     QtFolders m_folders;
     QtLauncher m_launcher;
     QtChance m_chance;
+    QtSystemTray m_tray;
     TServices m_previous;
 };
 

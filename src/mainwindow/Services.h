@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Prompts;
+class SystemTray;
 
 // The places where the program touches the outside world, other than the
 // settings and list files it is told to use. The application creates the real
@@ -51,6 +52,7 @@ struct TServices
     Folders *folders = nullptr;
     Launcher *launcher = nullptr;
     Chance *chance = nullptr;
+    SystemTray *tray = nullptr;
 };
 
 // The services in use. Set once by the application (or a test) before any

@@ -132,14 +132,19 @@ void TMainForm::FormCreate()
 
     CopyAs->setToolTip(NotationCaption(CopyAs->currentIndex()));
 
-    RunLogged("Module layout", [this] { LayoutModules(); });
-    // The window always starts full, whatever BigSmall held.
+    // The panels are laid out for a full window; a stored BigSmall of false
+    // then collapses it, so that OptFullWindow always tells the truth.
+    const bool startFull = OptFullWindow;
     OptFullWindow = true;
+    RunLogged("Module layout", [this] { LayoutModules(); });
+    if (!startFull)
+        RunLogged("Collapsing the window", [this] { btnPlusMinClick(); });
 
     UpdateAlphaPreview();
     lbAlpha->setText(AlphaLabelCaption(BCPanel->opacity()));
 
     RunLogged("Stack list", [this] { RebuildStackList(); });
+    RunLogged("Tray icon", [this] { InstallTrayIcon(); });
 
     KeepWindowReachable();
 }
@@ -279,6 +284,7 @@ void TMainForm::FormDestroy()
 
     // An automatic copy still waiting for the event loop is made now.
     FlushAutoCopy();
+    RemoveTrayIcon();
     delete ClipboardNotifier;
     ClipboardNotifier = nullptr;
 

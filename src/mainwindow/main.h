@@ -258,12 +258,47 @@ public:
     // The point of the magnifier's last paint; (-1, -1) for no marker.
     QPoint ZoomMousePos() const;
 
-    // Window chrome ---------------------------------------------------------------
+    // Window chrome (MainChrome.cpp) -----------------------------------------------
+    // Stacks the chosen module panels (ModuleFlags) under the toolbar and
+    // sets FullClientHeight; a full window takes that height, a collapsed
+    // one keeps its toolbar's.
     void LayoutModules();
+    // The same for another choice of modules (the modules dialog's preview);
+    // ModuleFlags stays as it is.
+    void LayoutModulesFor(const std::array<bool, ModuleCount> &flags);
+    void btnShowAllClick();
+    void btnPlusMinClick();
+    // Moving the window by MovePanel, pnColorNames or ToolBar1 (Sender): a
+    // left press starts, the pointer's moves carry the window, any release
+    // ends the move. Pos is in Sender's coordinates, GlobalPos on the screen.
+    void MovePanelMouseDown(QWidget *Sender, Qt::MouseButton Button, QPoint Pos, QPoint GlobalPos);
+    void MovePanelMouseMove(QWidget *Sender, QPoint GlobalPos);
+    void MovePanelMouseUp(QWidget *Sender);
+    // Re-place the editor, the new-list window beside the main window and
+    // show them, when their flag says they belong there.
+    void PlaceEditListForm();
+    void PlaceNewListForm();
+    // Places and shows the modules dialog and loads its boxes from the
+    // settings file.
+    void mnShowModulesClick();
+    void StayonTop();
     void ApplyStayOnTop();
     // A title bar when OptShowTitleBar is on, no border otherwise.
     void ApplyBorder();
+    void btnShowTitleBarClick();
+    // The window-wide keys: every key pressed while the window (or any of
+    // its controls) has the focus, before the control gets it.
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    // A release whose press reached this window.
+    void FormKeyUp(int Key);
+    void btnHelpClick();
+    void btnOnTrayClick();
+    void TrayIconClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
     void btnCloseClick();
+    void pnNewColorClick();
+    void BCPanelClick();
     // Sizes the window; the user does not resize it.
     void SetWindowWidth(int width);
     void SetClientHeight(int height);
@@ -378,9 +413,12 @@ public:
     QToolButton *btnRedo = nullptr;
     // Shows and hides the all-values panel; made by the window chrome (null
     // until then).
-    QToolButton *btnShowAll = nullptr;
+    TToolButton *btnShowAll = nullptr;
     // Made by UndoRedoMenu() when first needed.
     QMenu *pmUndoRedo = nullptr;
+    // The general popup menu's item that opens the modules dialog.
+    QAction *MenuItem6 = nullptr;
+    QAction *MenuItem3 = nullptr;
 
 signals:
     // The window was closed: the program's event loop ends.
@@ -416,6 +454,21 @@ private:
     void ConnectColorListHandlers();
     void ConnectChromeHandlers();
     void ConnectPickerHandlers();
+    void CreateChrome();
+    // The window's flags for OptShowTitleBar and stay-on-top, keeping the
+    // window where it is and shown when it was.
+    void ApplyWindowFlags(bool stayOnTop);
+    // Places a side window beside this one (and shows it).
+    void PlaceSideWindow(QWidget *window, bool keepAboveScreenBottom);
+    void HideSideWindowsForCollapse();
+    // Hides a shown side window, or places and shows a hidden one.
+    void ToggleSideWindow(QWidget *window, bool &toggledOn, void (TMainForm::*place)());
+    // The tray icon with its hint and menu, shown from start-up; at the end
+    // it lets go of the window.
+    void InstallTrayIcon();
+    void RemoveTrayIcon();
+    QPoint m_moveGlobalStart;
+    QPoint m_moveWindowStart;
     void ConnectDialogHandlers();
 
     // Runs the handler through RunGuarded whenever the signal fires (its

@@ -1,7 +1,9 @@
 #include "colour/ConversionError.h"
+#include "colour/NewCSV.h"
 #include "colourlists/ColorListLine.h"
 #include "listeditor/ColorSorts.h"
 #include "support/LocaleScope.h"
+#include "support/ReferenceSort.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -20,6 +22,27 @@ QString Line(const QString &name, int r, int g, int b)
 float LineLightness(const QString &line)
 {
     return ColorLightness(*ReadLineColor(line));
+}
+
+// The lines in the order the reference quick sort leaves their keys.
+QStringList ReferenceOrder(const QStringList &lines, const QStringList &keys, int direction)
+{
+    TSortLines entries;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        entries.append({keys.at(i), i});
+    ReferenceSort(entries, direction);
+    QStringList out;
+    for (const TSortLine &e : std::as_const(entries))
+        out.append(lines.at(e.Object));
+    return out;
+}
+
+QStringList NameKeys(const QStringList &lines)
+{
+    QStringList keys;
+    for (const QString &line : lines)
+        keys.append(ReadLineName(line) + "," + line.section(u',', -1));
+    return keys;
 }
 
 } // namespace
@@ -232,6 +255,251 @@ private slots:
         // A brightness sort next runs the other way: light to dark.
         SortByBrightness(sorted, sorted, lSortColorLD);
         QCOMPARE(sorted, (QStringList{Line("c", 0, 0, 3), Line("b", 0, 0, 2), Line("a", 0, 0, 1)}));
+        QCOMPARE(lSortColorLD, true);
+    }
+    // Equal keys end where the quick sort leaves them, in each direction: the
+    // three spellings of red compare equal, and sorting them twice gives the
+    // reference sort's order each time, not a stable sort's.
+    void namesEqualButForCaseFollowTheQuickSort()
+    {
+        const QStringList lines{QStringLiteral("Red,1 2 3"), QStringLiteral("red,1 2 3"), QStringLiteral("RED,1 2 3"),
+                                QStringLiteral("blue,0 0 1")};
+        bool lSortNameAZ = true;
+        QStringList list = lines;
+        SortByName(list, list, lSortNameAZ);
+        const QStringList ascending = ReferenceOrder(lines, NameKeys(lines), 1);
+        QCOMPARE(list, ascending);
+        QCOMPARE(lSortNameAZ, false);
+        SortByName(list, list, lSortNameAZ);
+        QCOMPARE(list, ReferenceOrder(ascending, NameKeys(ascending), -1));
+        QCOMPARE(lSortNameAZ, true);
+        QCOMPARE(list.last(), QStringLiteral("blue,0 0 1"));
+    }
+
+    void nameSortOrders_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("case does not decide, the value does")
+            << QStringList{"b,1 2 3", "A,1 2 3", "a,0 0 0"} << QStringList{"a,0 0 0", "A,1 2 3", "b,1 2 3"};
+        QTest::newRow("a quoted name keeps its quotes")
+            << QStringList{"zebra,1 1 1", "\"Red, dark\",139 0 0"} << QStringList{"\"Red, dark\",139 0 0", "zebra,1 1 1"};
+        QTest::newRow("further fields stay on their line")
+            << QStringList{"b,1 1 1,note", "a,2 2 2"} << QStringList{"a,2 2 2", "b,1 1 1,note"};
+    }
+    void nameSortOrders()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, ascending);
+        bool lSortNameAZ = true;
+        QStringList sorted;
+        SortByName(lines, sorted, lSortNameAZ);
+        QCOMPARE(sorted, ascending);
+        QCOMPARE(sorted, ReferenceOrder(lines, NameKeys(lines), 1));
+    }
+
+    // The name sort has no guard: one line or none still flips its flag.
+    void nameSortOfOneLineOrNoneFlipsTheFlag_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty list") << QStringList();
+        QTest::newRow("one line") << QStringList{"only,1 2 3"};
+    }
+    void nameSortOfOneLineOrNoneFlipsTheFlag()
+    {
+        QFETCH(QStringList, lines);
+        bool lSortNameAZ = true;
+        QStringList list = lines;
+        SortByName(list, list, lSortNameAZ);
+        QCOMPARE(list, lines);
+        QCOMPARE(lSortNameAZ, false);
+    }
+
+    // Every key is built before a line moves: the list stays exactly as it
+    // was, the flag turns and the message names the line.
+    void failingSortsLeaveTheListIntact_data()
+    {
+        QTest::addColumn<int>("howToSort"); // -1: the name sort
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name sort, line without a value field")
+            << -1 << "Nameless" << "List index out of bounds (1)\n\nLine 3: Nameless";
+        QTest::newRow("red sort, third part no number")
+            << int(stRed) << "Word,1 2 x" << "\"x\" is an invalid integer\n\nLine 3: Word,1 2 x";
+        QTest::newRow("hue sort, two parts") << int(stHue) << "Short,1 2" << "List index out of bounds (2)\n\nLine 3: Short,1 2";
+        QTest::newRow("integer sort, no value field") << int(stInteger) << "Nameless" << "List index out of bounds (1)\n\nLine 3: Nameless";
+    }
+    void failingSortsLeaveTheListIntact()
+    {
+        QFETCH(int, howToSort);
+        QFETCH(QString, bad);
+        QFETCH(QString, message);
+        const QStringList lines{Line("white", 255, 255, 255), Line("black", 0, 0, 0), bad, Line("grey", 9, 9, 9)};
+        QStringList list = lines;
+        bool flag = true;
+        try {
+            if (howToSort < 0)
+                SortByName(list, list, flag);
+            else
+                SortByHowToSort(howToSort, list, list, flag);
+            QFAIL("the sort did not stop");
+        } catch (const ConversionError &error) {
+            QCOMPARE(error.message(), message);
+        }
+        QCOMPARE(list, lines);
+        QCOMPARE(flag, false);
+    }
+
+    void colourKeys_data()
+    {
+        QTest::addColumn<int>("howToSort");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("hue of grey") << int(stHue) << "128 128 128" << "000000128";
+        QTest::newRow("hue of pure red") << int(stHue) << "255 0 0" << "000255255";
+        QTest::newRow("hue 360 for red with a touch of blue") << int(stHue) << "255 0 1" << "360255255";
+        QTest::newRow("saturation first") << int(stSaturation) << "0 0 255" << "255240255";
+        QTest::newRow("value first") << int(stValue) << "0 128 0" << "128120255";
+        QTest::newRow("hue of a value beyond a byte uses the low byte") << int(stHue) << "511 0 0" << "000255255";
+        QTest::newRow("red: texts padded") << int(stRed) << "255 0 10" << "255000010";
+        QTest::newRow("red: 005 equals 5") << int(stRed) << "005 5 05" << "005005005";
+        QTest::newRow("green order") << int(stGreen) << "1 2 3" << "002001003";
+        QTest::newRow("blue order") << int(stBlue) << "1 2 3" << "003001002";
+        QTest::newRow("red: four characters are not cut") << int(stRed) << "0005 +05 7" << "0005+05007";
+        QTest::newRow("integer of pure red") << int(stInteger) << "255 0 0" << "00000255";
+        QTest::newRow("integer of pure blue") << int(stInteger) << "0 0 255" << "16711680";
+        QTest::newRow("integer uses low bytes") << int(stInteger) << "256 0 -1" << "16711680";
+    }
+    void colourKeys()
+    {
+        QFETCH(int, howToSort);
+        QFETCH(QString, value);
+        QFETCH(QString, key);
+        const QStringList parts = value.split(u' ');
+        const QString built = HowToSortKey(howToSort)(parts[0], parts[1], parts[2]);
+        QCOMPARE(built, key);
+    }
+
+    void rgbKeyChecksEveryPart()
+    {
+        QVERIFY_THROWS_EXCEPTION(ConversionError, RgbKey("1", "x", "3", TRgbKeyOrder::Red));
+    }
+
+    void ascendingColourSorts_data()
+    {
+        QTest::addColumn<int>("howToSort");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("hue: greys first, hue 360 last")
+            << int(stHue) << QStringList{"edge,255 0 1", "red,255 0 0", "grey,128 128 128", "black,0 0 0"}
+            << QStringList{"black,0 0 0", "grey,128 128 128", "red,255 0 0", "edge,255 0 1"};
+        QTest::newRow("integer: red before blue")
+            << int(stInteger) << QStringList{"blue,0 0 255", "red,255 0 0"} << QStringList{"red,255 0 0", "blue,0 0 255"};
+        QTest::newRow("red: 005 sorts with 5, before 10")
+            << int(stRed) << QStringList{"ten,10 0 0", "five,005 0 0", "six,6 0 0"}
+            << QStringList{"five,005 0 0", "six,6 0 0", "ten,10 0 0"};
+    }
+    void ascendingColourSorts()
+    {
+        QFETCH(int, howToSort);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, ascending);
+        bool lSortColorLD = true;
+        QStringList sorted;
+        QVERIFY(SortByHowToSort(howToSort, lines, sorted, lSortColorLD));
+        QCOMPARE(sorted, ascending);
+        QCOMPARE(lSortColorLD, false);
+    }
+
+    // The flag is shared by every colour sort: a red sort after a hue sort
+    // runs the other way.
+    void colourSortsShareOneDirection()
+    {
+        const QStringList lines{"b,2 0 0", "c,3 0 0", "a,1 0 0"};
+        bool lSortColorLD = true;
+        QStringList list = lines;
+        SortByHowToSort(stHue, list, list, lSortColorLD);
+        SortByHowToSort(stRed, list, list, lSortColorLD);
+        QCOMPARE(list, (QStringList{"c,3 0 0", "b,2 0 0", "a,1 0 0"}));
+        QCOMPARE(lSortColorLD, true);
+    }
+
+    // Many equal keys in both directions against the reference quick sort,
+    // in a locale with a decimal comma as well, and with values written with
+    // a sign, whose keys the collator has to order.
+    void colourSortsFollowTheReferenceQuickSort_data()
+    {
+        QTest::addColumn<int>("howToSort");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("signs");
+        for (int i = stHue; i <= stBrightness; ++i) {
+            const QByteArray caption = HowToSortCaptions().at(i).toLatin1();
+            QTest::addRow("%s", caption.constData()) << i << kEnglish << false;
+            QTest::addRow("%s, decimal comma locale", caption.constData()) << i << kGerman << false;
+            QTest::addRow("%s, values with signs", caption.constData()) << i << kEnglish << true;
+        }
+    }
+    void colourSortsFollowTheReferenceQuickSort()
+    {
+        QFETCH(int, howToSort);
+        QFETCH(QLocale, locale);
+        QFETCH(bool, signs);
+        LocaleScope scope(locale);
+        QRandomGenerator random(77);
+        QStringList lines;
+        QStringList keys;
+        for (int i = 0; i < 400; ++i) {
+            // Few distinct colours, so most keys have company.
+            QString r = QString::number(random.bounded(3) * 100), g = QString::number(random.bounded(2) * 255),
+                    b = QString::number(random.bounded(2) * 7);
+            if (signs && random.bounded(2))
+                r.prepend(random.bounded(2) ? u'+' : u'-');
+            lines << QStringLiteral("c%1,%2 %3 %4").arg(i).arg(r, g, b);
+            keys << HowToSortKey(howToSort)(r, g, b);
+        }
+        for (const bool ascending : {true, false}) {
+            bool lSortColorLD = ascending;
+            QStringList sorted;
+            SortByHowToSort(howToSort, lines, sorted, lSortColorLD);
+            QCOMPARE(sorted, ReferenceOrder(lines, keys, ascending ? 1 : -1));
+        }
+    }
+
+    // Names without quotes take a shortcut to their keys; with and without
+    // quotes, and with further fields, the order is the reference sort's.
+    void nameSortFollowsTheReferenceQuickSort()
+    {
+        QRandomGenerator random(5);
+        const QStringList names{"red", "Red", "\"red, dark\"", "\"Red\"", "blue", "Blue", "r", "re d"};
+        QStringList lines;
+        for (int i = 0; i < 300; ++i) {
+            QString line = names.at(random.bounded(int(names.size()))) + QStringLiteral(",%1 0 0").arg(random.bounded(3));
+            if (random.bounded(4) == 0)
+                line += QStringLiteral(",note %1").arg(i);
+            lines << line;
+        }
+        for (const bool ascending : {true, false}) {
+            bool lSortNameAZ = ascending;
+            QStringList sorted;
+            SortByName(lines, sorted, lSortNameAZ);
+            QStringList keys;
+            for (const QString &line : lines) {
+                TNewCSV csv;
+                csv.SetSourceString(line);
+                keys << csv.FieldList().at(0) + "," + csv.FieldList().at(1);
+            }
+            QCOMPARE(sorted, ReferenceOrder(lines, keys, ascending ? 1 : -1));
+        }
+    }
+
+    void noColourSortForAnIndexThatNamesNone()
+    {
+        const QStringList lines{"b,2 0 0", "a,1 0 0"};
+        bool lSortColorLD = true;
+        QStringList list = lines;
+        QVERIFY(!SortByHowToSort(-1, list, list, lSortColorLD));
+        QVERIFY(!SortByHowToSort(8, list, list, lSortColorLD));
+        QCOMPARE(list, lines);
         QCOMPARE(lSortColorLD, true);
     }
 };

@@ -794,10 +794,9 @@ private slots:
     void showAllButtonHiddenWhileAutoCopyIsOn()
     {
         auto form = start();
-        auto *showAll = new QToolButton(form->ToolBar1);
-        showAll->setObjectName(QStringLiteral("btnShowAll"));
-        form->btnShowAll = showAll;
-        showAll->show();
+        form->show();
+        auto *showAll = control<QToolButton>(form.get(), "btnShowAll");
+        QVERIFY(showAll->isVisible());
         OptAutoCopy = true;
         runUntilIdle();
         QVERIFY(!showAll->isVisible());

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Prompts.h"
 #include "mainwindow/Services.h"
+#include "platform/SystemTray.h"
 
 #include <QDir>
 #include <QList>
@@ -151,6 +152,40 @@ public:
     void Pause(int milliseconds) override { pauses << milliseconds; }
 };
 
+// A tray that records what the window asked of it; tests click the icon and
+// the menu items through it. Without a tray (available false) the window
+// must still find a way back.
+class FakeTray : public SystemTray
+{
+public:
+    bool available = true;
+    QString hint;
+    bool visible = false;
+    QList<QStringList> balloons; // {title, text}
+    Handlers handlers;
+
+    bool IsAvailable() override { return available; }
+    void SetHandlers(Handlers h) override { handlers = std::move(h); }
+    void SetHint(const QString &h) override { hint = h; }
+    void SetVisible(bool v) override { visible = v; }
+    bool IsVisible() const override { return visible; }
+    void ShowBalloon(const QString &title, const QString &text) override { balloons.append({title, text}); }
+
+    void click()
+    {
+        if (handlers.Clicked)
+            handlers.Clicked();
+    }
+    // The menu item with this caption.
+    void choose(const QString &caption)
+    {
+        const qsizetype i = handlers.MenuCaptions.indexOf(caption);
+        if (i < 0 || std::size_t(i) >= handlers.MenuItems.size())
+            qFatal("no tray menu item %s", qPrintable(caption));
+        handlers.MenuItems[std::size_t(i)]();
+    }
+};
+
 // Installs a full set of fakes for the lifetime of the object.
 class FakeServices
 {
@@ -158,7 +193,7 @@ public:
     FakeServices()
         : m_previous(Services())
     {
-        Services() = TServices{&prompts, &folders, &launcher, &chance};
+        Services() = TServices{&prompts, &folders, &launcher, &chance, &tray};
     }
     ~FakeServices() { Services() = m_previous; }
     FakeServices(const FakeServices &) = delete;
@@ -168,6 +203,7 @@ public:
     FakeFolders folders;
     FakeLauncher launcher;
     FakeChance chance;
+    FakeTray tray;
 
 private:
     TServices m_previous;

@@ -3,6 +3,7 @@
 #include "support/WidgetBench.h"
 
 #include <QAbstractItemView>
+#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -26,16 +27,43 @@ QStringList MakeLines(int variant)
     return lines;
 }
 
+// A hostile list that still opens: a valid first line, then lines of
+// random bytes read as Latin-1 (control characters among them), 1 to 255
+// characters long. With `beyondLatin`, the lines hold random characters of
+// the basic plane beyond the Latin letters instead, which are shaped.
+QStringList MakeHostileLines(int variant, bool beyondLatin)
+{
+    QRandomGenerator random(quint32(4711 + variant));
+    QStringList lines;
+    lines.reserve(ListLines);
+    lines.append(QStringLiteral("Snow,255 250 250"));
+    while (lines.size() < ListLines) {
+        const int length = 1 + int(random.bounded(255));
+        QString line(length, Qt::Uninitialized);
+        for (QChar &c : line) {
+            char16_t u = 0;
+            do {
+                u = beyondLatin ? char16_t(0x0250 + random.bounded(0xFFFE - 0x0250)) : char16_t(random.bounded(256));
+            } while (u == u'\r' || u == u'\n' || QChar::isSurrogate(u));
+            c = QChar(u);
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
 // The main window's combo in a shown window.
 struct ComboWindow
 {
     QWidget window;
     TQVMColorComboBoxEX *combo = new TQVMColorComboBoxEX(&window);
-    QStringList first = MakeLines(0);
-    QStringList second = MakeLines(1);
+    QStringList first;
+    QStringList second;
     bool useFirst = true;
 
-    ComboWindow()
+    ComboWindow(QStringList a = MakeLines(0), QStringList b = MakeLines(1))
+        : first(std::move(a))
+        , second(std::move(b))
     {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(combo);
@@ -113,6 +141,21 @@ static void BM_DropDownWidthPass100k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DropDownWidthPass100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same pass over hostile lists: random bytes read as Latin-1, and random
+// characters beyond the Latin letters (every line shaped).
+static void BM_DropDownWidthPassHostile100k(benchmark::State &state)
+{
+    const bool beyondLatin = state.range(0) != 0;
+    ComboWindow w(MakeHostileLines(0, beyondLatin), MakeHostileLines(1, beyondLatin));
+    for (auto _ : state) {
+        w.LoadNext();
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(w.combo->MeasuredDropDownWidth());
+        state.SetIterationTime(Seconds(start));
+    }
+}
+BENCHMARK(BM_DropDownWidthPassHostile100k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every later opening with the width rule applied: the width comes from the
 // cache.

@@ -307,7 +307,7 @@ QString ColorToRGBPercentText(TGraphicsColor color, const QString &Decimals, boo
     for (QChar c : Decimals)
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
     if (!digitsOnly || !TryStrToInt(Decimals, decimals) || decimals > 99)
-        throw ConversionError(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(Decimals));
+        throw ConversionError(QStringLiteral("Format '%.%1f' invalid or incompatible with argument").arg(QuotedInMessage(Decimals)));
     return RGBPercentText(color, decimals, WithUnits);
 }
 
@@ -326,7 +326,7 @@ TGraphicsColor HashHexToColor(const QString &text)
         bytes[i] = hi * 16 + lo;
     }
     if (!ok)
-        throw ConversionError(QStringLiteral("\"%1\" is not a valid colour text").arg(text));
+        throw ConversionError(QStringLiteral("\"%1\" is not a valid colour text").arg(QuotedInMessage(text)));
     return PackRGB(bytes[0], bytes[1], bytes[2]);
 }
 

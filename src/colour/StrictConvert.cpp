@@ -1,6 +1,7 @@
 #include "StrictConvert.h"
 
 #include "ConversionError.h"
+#include "TextHelpers.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -18,12 +19,12 @@ bool isAsciiDigit(QChar c)
 
 QString InvalidIntegerMessage(QStringView text)
 {
-    return QStringLiteral("\"%1\" is an invalid integer").arg(text);
+    return QStringLiteral("\"%1\" is an invalid integer").arg(QuotedInMessage(text));
 }
 
 QString InvalidFloatMessage(QStringView text)
 {
-    return QStringLiteral("\"%1\" is an invalid float").arg(text);
+    return QStringLiteral("\"%1\" is an invalid float").arg(QuotedInMessage(text));
 }
 
 bool TryStrToInt64(QStringView text, qint64 &value)

@@ -154,3 +154,16 @@ QString NextToken(QStringView delimiters, QString &text)
     text = text.sliced(end);
     return token;
 }
+
+QString QuotedInMessage(QStringView text)
+{
+    constexpr int MaxCharacters = 60;
+    qsizetype end = 0;
+    for (int characters = 0; characters < MaxCharacters && end < text.size(); ++characters) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    if (end == text.size())
+        return text.toString();
+    return text.first(end).toString() + QChar(0x2026);
+}

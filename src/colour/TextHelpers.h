@@ -49,3 +49,9 @@ bool InDelimiters(QStringView character, QStringView delimiters);
 // runs of delimiters never give an empty token; an empty token means the
 // text had nothing but delimiters left (and is now empty).
 QString NextToken(QStringView delimiters, QString &text);
+
+// A text the user typed, pasted or loaded, as a message box quotes it: its
+// first 60 characters (code points, a surrogate pair never split), followed by
+// "…" when there is more, so that a huge text cannot make the box wider than
+// the screen. Shorter texts are quoted whole.
+QString QuotedInMessage(QStringView text);

@@ -2,6 +2,7 @@
 
 #include "ColorListLine.h"
 #include "colour/SafeFileWrite.h"
+#include "colour/TextHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -338,7 +339,7 @@ QString CannotReadFileText(const QString &fileName)
 QString ConfirmDeleteColorText(const QString &name)
 {
     // A line break as Qt's message boxes show one.
-    return QStringLiteral("Are You Sure to delete Color ") + u'\n' + name;
+    return QStringLiteral("Are You Sure to delete Color ") + u'\n' + QuotedInMessage(name);
 }
 
 QString MainCaption(bool portableMode)

@@ -8,6 +8,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
@@ -484,6 +485,10 @@ TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device
 {
     // Latin-1 and Latin Extended-A and -B: no contextual shapes, no marks.
     constexpr char16_t SummedLimit = 0x0250;
+    // Shaping is costly; a line of random bytes or a megabyte-long line must
+    // not freeze the first opening of the drop-down. Wider than any screen
+    // long before this.
+    constexpr qsizetype MaxShapedUnits = 256;
     struct Metrics
     {
         Metrics(const QFont &font, const QPaintDevice *device) : Advances(font, device), Shaped(font, device)
@@ -493,19 +498,60 @@ TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device
         QFontMetricsF Advances;
         QFontMetrics Shaped;
         std::array<qreal, SummedLimit> Advance;
+        QHash<char32_t, qreal> FarAdvance;
+
+        // Control characters (C0, DEL, C1, the soft hyphen) take the width
+        // they are shaped to on their own, wherever they stand.
+        static bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD; }
+
+        qreal AdvanceOf(char16_t u)
+        {
+            qreal &advance = Advance[u];
+            if (advance < 0)
+                advance = IsControl(u) ? Shaped.horizontalAdvance(QString(QChar(u))) : Advances.horizontalAdvance(QChar(u));
+            return advance;
+        }
+
+        qreal FarAdvanceOf(QStringView character)
+        {
+            const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                        : char32_t(character[0].unicode());
+            auto found = FarAdvance.constFind(code);
+            if (found == FarAdvance.constEnd())
+                found = FarAdvance.insert(code, character.size() == 2 ? Advances.horizontalAdvance(character.toString())
+                                                                      : Advances.horizontalAdvance(character[0]));
+            return found.value();
+        }
     };
     const auto metrics = std::make_shared<Metrics>(font, device);
     return [metrics](const QString &text) -> int {
         qreal total = 0;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            const bool summed = u >= 0x20 && u < SummedLimit && !(u >= 0x7F && u < 0xA0) && u != 0xAD;
-            if (!summed)
-                return metrics->Shaped.horizontalAdvance(text);
-            qreal &advance = metrics->Advance[u];
-            if (advance < 0)
-                advance = metrics->Advances.horizontalAdvance(c);
-            total += advance;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (u >= SummedLimit)
+                break;
+            total += metrics->AdvanceOf(u);
+        }
+        if (i < text.size()) {
+            // Beyond the Latin letters the line is shaped as a whole, up to
+            // MaxShapedUnits (a surrogate pair kept whole); the rest adds its
+            // characters' own advances.
+            qsizetype shaped = text.size() < MaxShapedUnits ? text.size() : MaxShapedUnits;
+            if (shaped < text.size() && text[shaped - 1].isHighSurrogate() && text[shaped].isLowSurrogate())
+                ++shaped;
+            total = metrics->Shaped.horizontalAdvance(text.first(shaped));
+            for (i = shaped; i < text.size(); ++i) {
+                const char16_t u = text[i].unicode();
+                if (u < SummedLimit) {
+                    total += metrics->AdvanceOf(u);
+                    continue;
+                }
+                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+                total += metrics->FarAdvanceOf(QStringView(text).sliced(i, pair ? 2 : 1));
+                if (pair)
+                    ++i;
+            }
         }
         return int(std::min<qint64>(RoundHalfEven(total), std::numeric_limits<int>::max()));
     };

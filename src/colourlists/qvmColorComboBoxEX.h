@@ -180,10 +180,13 @@ private:
 
 // The width of a line as the drop-down width rule measures it in the given
 // font: the sum of its characters' advances, without kerning, as a window's
-// text-extent call gives it. Text with characters whose shape depends on
-// their neighbours (anything beyond the Latin letters, combining marks,
-// control characters) is measured shaped as a whole instead. The advances are
-// looked up once per character, so a pass over 100,000 lines stays short.
+// text-extent call gives it; a control character (C0, DEL, C1, the soft
+// hyphen) counts as wide as it is shaped on its own. Text with characters
+// whose shape depends on their neighbours (anything beyond the Latin letters,
+// combining marks) is measured shaped as a whole instead, its first 256 code
+// units at most; characters after those add their own advances. The advances
+// are looked up once per character, so a pass over 100,000 lines stays short
+// whatever the lines hold.
 TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device = nullptr);
 
 // The lines the main window's combo holds before a list is opened: the 455

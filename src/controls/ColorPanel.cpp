@@ -33,6 +33,7 @@ void TColorPanel::setFontColor(TGraphicsColor color)
         return;
     m_fontColor = color;
     update();
+    emit fontColorChanged(color);
 }
 
 void TColorPanel::setBevel(bool on)

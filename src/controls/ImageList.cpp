@@ -16,9 +16,9 @@ constexpr int IconSize = 20;
 const QColor Ink(0x37, 0x41, 0x51);
 const QColor Accent(0x25, 0x63, 0xEB);
 
-QPen inkPen(qreal width = 1.6)
+QPen inkPen(qreal width = 1.6, const QColor &ink = Ink)
 {
-    return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void paintCopy(QPainter &p)
@@ -291,14 +291,14 @@ void paintEditColorList(QPainter &p)
 }
 
 // A curved arrow turning back to the left (undo) or on to the right (redo).
-void paintTurnArrow(QPainter &p, bool redo)
+void paintTurnArrow(QPainter &p, bool redo, const QColor &ink)
 {
     p.save();
     if (redo) {
         p.translate(20, 0);
         p.scale(-1, 1);
     }
-    p.setPen(inkPen(1.8));
+    p.setPen(inkPen(1.8, ink));
     p.setBrush(Qt::NoBrush);
     QPainterPath arc;
     arc.moveTo(5, 8);
@@ -311,7 +311,7 @@ void paintTurnArrow(QPainter &p, bool redo)
     p.restore();
 }
 
-void paint(QPainter &p, TIconKind kind)
+void paint(QPainter &p, TIconKind kind, const QColor &ink)
 {
     switch (kind) {
     case TIconKind::Copy: paintCopy(p); break;
@@ -339,8 +339,8 @@ void paint(QPainter &p, TIconKind kind)
     case TIconKind::DeleteColorFromList: paintListWithSign(p, false); break;
     case TIconKind::NewColorLists: paintNewColorLists(p); break;
     case TIconKind::EditColorList: paintEditColorList(p); break;
-    case TIconKind::Undo: paintTurnArrow(p, false); break;
-    case TIconKind::Redo: paintTurnArrow(p, true); break;
+    case TIconKind::Undo: paintTurnArrow(p, false, ink); break;
+    case TIconKind::Redo: paintTurnArrow(p, true, ink); break;
     }
 }
 
@@ -349,12 +349,12 @@ void paint(QPainter &p, TIconKind kind)
 class TPaintedIconEngine : public QIconEngine
 {
 public:
-    explicit TPaintedIconEngine(TIconKind kind)
-        : m_kind(kind)
+    TPaintedIconEngine(TIconKind kind, const QColor &ink)
+        : m_kind(kind), m_ink(ink)
     {
     }
 
-    QIconEngine *clone() const override { return new TPaintedIconEngine(m_kind); }
+    QIconEngine *clone() const override { return new TPaintedIconEngine(m_kind, m_ink); }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -364,7 +364,7 @@ public:
         painter->scale(rect.width() / qreal(IconSize), rect.height() / qreal(IconSize));
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.35);
-        ::paint(*painter, m_kind);
+        ::paint(*painter, m_kind, m_ink);
         painter->restore();
     }
 
@@ -375,12 +375,13 @@ public:
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        const QString key = QStringLiteral("spectrelle-icon-%1-%2-%3-%4-%5")
+        const QString key = QStringLiteral("spectrelle-icon-%1-%2-%3-%4-%5-%6")
                                 .arg(int(m_kind))
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(int(mode))
-                                .arg(scale);
+                                .arg(scale)
+                                .arg(m_ink.rgba());
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
@@ -399,13 +400,19 @@ public:
 
 private:
     TIconKind m_kind;
+    QColor m_ink;
 };
 
 } // namespace
 
 QIcon PaintedIcon(TIconKind kind)
 {
-    return QIcon(new TPaintedIconEngine(kind));
+    return QIcon(new TPaintedIconEngine(kind, Ink));
+}
+
+QIcon PaintedArrowIcon(TIconKind kind, const QColor &ink)
+{
+    return QIcon(new TPaintedIconEngine(kind, ink));
 }
 
 QIcon ImageListIcon(int index)

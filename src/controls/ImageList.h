@@ -36,6 +36,10 @@ enum class TIconKind {
 };
 
 QIcon PaintedIcon(TIconKind kind);
+// Undo or Redo with its arrow in the given colour, for buttons that sit on a
+// colour of the user's choosing; disabled, the arrow is drawn at a third of
+// its strength.
+QIcon PaintedArrowIcon(TIconKind kind, const QColor &ink);
 
 // The images that buttons switch between by index: 4 and 5 (show or hide all
 // colour values), 53 and 54 (sort light to dark, dark to light), 59 and 60

@@ -361,6 +361,14 @@ void TMainForm::CreateUndoButtons()
     };
     btnUndo = makeButton("btnUndo", 2, TIconKind::Undo, UndoButtonHint());
     btnRedo = makeButton("btnRedo", pnNewColor->width() - 24, TIconKind::Redo, RedoButtonHint());
+    // The arrows take the caption's colour, so they stay visible on any
+    // current colour.
+    const auto inkArrows = [this](TGraphicsColor ink) {
+        btnUndo->setIcon(PaintedArrowIcon(TIconKind::Undo, GraphicsColorToQColor(ink)));
+        btnRedo->setIcon(PaintedArrowIcon(TIconKind::Redo, GraphicsColorToQColor(ink)));
+    };
+    inkArrows(pnNewColor->fontColor());
+    connect(pnNewColor, &TColorPanel::fontColorChanged, this, inkArrows);
 }
 
 void TMainForm::CreateColorNamesPanel()

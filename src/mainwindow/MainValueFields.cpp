@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -35,6 +36,30 @@ bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// Runs an action when the widget is about to show its hint, before the hint
+// is taken from it.
+class TBeforeHint : public QObject
+{
+public:
+    TBeforeHint(QWidget *widget, std::function<void()> action)
+        : QObject(widget)
+        , m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            RunGuarded(m_action);
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 // A style chooser takes typed text, and its index follows the text: an
 // item's text gives that item, any other text -1, while what was typed
@@ -110,6 +135,7 @@ void TMainForm::CreateClipboardNotifier()
 {
     ClipboardNotifier = new TClipboardListener(this);
     Bind(ClipboardNotifier, &TClipboardListener::ClipboardChange, &TMainForm::ClipboardChanged);
+    new TBeforeHint(btnPaste, [this] { RefreshPasteHint(); });
 }
 
 QString TMainForm::ChosenNotationText(TGraphicsColor C, bool WithUnits) const
@@ -318,6 +344,16 @@ void TMainForm::btnPasteClick()
 
 void TMainForm::ClipboardChanged()
 {
+    // Another program may put megabytes on the clipboard without anyone
+    // pasting them: the text is read only when the hint is about to show.
+    PasteHintStale = true;
+}
+
+void TMainForm::RefreshPasteHint()
+{
+    if (!PasteHintStale)
+        return;
+    PasteHintStale = false;
     btnPaste->setToolTip(PasteButtonHint(ClipboardText()));
 }
 

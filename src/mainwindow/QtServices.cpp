@@ -35,8 +35,10 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
     dialog.setWindowTitle(request.title);
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    // The filters before the name: choosing a filter in a save dialog swaps
+    // the extension of the name already there for the filter's ("undo3.dat"
+    // under "All Files (*.*)" would become "undo3.*"), and the name given is
+    // the one to show.
     const QStringList filters = DialogNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -47,6 +49,8 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
 }
 
 std::optional<FileDialogResult> runFileDialog(QFileDialog &dialog)
@@ -123,13 +127,18 @@ std::optional<FileDialogResult> QtPrompts::OpenFile(const FileDialogRequest &req
     return runFileDialog(dialog);
 }
 
-std::optional<FileDialogResult> QtPrompts::SaveFile(const FileDialogRequest &request)
+void PrepareSaveFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
-    QFileDialog dialog(dialogParent());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     prepareFileDialog(dialog, request);
+}
+
+std::optional<FileDialogResult> QtPrompts::SaveFile(const FileDialogRequest &request)
+{
+    QFileDialog dialog(dialogParent());
+    PrepareSaveFileDialog(dialog, request);
     return runFileDialog(dialog);
 }
 

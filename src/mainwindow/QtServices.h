@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFileDialog;
+
 // The real services: Qt dialogs, the real folders, the desktop's launcher.
 class QtPrompts : public Prompts
 {
@@ -66,3 +68,8 @@ private:
 // Turns a filter of the form "Name (*.a)|*.a|All Files (*.*)|*.*" into the
 // list of name filters Qt's file dialogs take.
 QStringList DialogNameFilters(const QString &filter);
+
+// Sets a save dialog up as every save of the program shows it: title, start
+// folder, filters with the chosen one, default extension, and the file name
+// exactly as given.
+void PrepareSaveFileDialog(QFileDialog &dialog, const FileDialogRequest &request);

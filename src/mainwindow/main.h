@@ -143,6 +143,9 @@ public:
     void EdColorChange();
     void btnCopyClick();
     void ClipboardChanged();
+    // Sets btnPaste's hint from the clipboard when it changed since the hint
+    // was last set; runs just before the hint shows.
+    void RefreshPasteHint();
 
     // Value fields, copy and paste (MainValueFields.cpp) ---------------------------
     // The colour's text in the notation chosen in CopyAs, without any effect
@@ -401,6 +404,7 @@ public:
     TPanelUndoRedo *pnUndoRedo = nullptr;
 
     TClipboardListener *ClipboardNotifier = nullptr;
+    bool PasteHintStale = false; // the clipboard changed since btnPaste's hint was set
 
     // Value fields, copy and paste; undo commands ------------------------------------
     // The fifteen value fields lbeHEX0 .. lbeINT, indexed by their Tag (the

@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -97,6 +98,58 @@ private slots:
         SortListAscending(english);
         QCOMPARE(Texts(swedish), (QStringList{"apa", "zebra", "ära"}));
         QCOMPARE(Texts(english), (QStringList{"apa", "ära", "zebra"}));
+    }
+
+    // The C locale is the default of many installations and containers;
+    // there the collator's keys keep the case apart though its comparison
+    // does not.
+    void ignoresCaseInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX"));
+        QTest::newRow("C.UTF-8") << QLocale(QStringLiteral("C.UTF-8"));
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("tr_TR") << QLocale(QLocale::Turkish, QLocale::Turkey);
+    }
+    void ignoresCaseInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+
+        TSortLines example = Numbered({"b", "B", "a"});
+        SortListAscending(example);
+        QCOMPARE(Texts(example), (QStringList{"a", "B", "b"}));
+        QCOMPARE(Objects(example), (QList<qint64>{2, 1, 0}));
+        SortListDescending(example);
+        QCOMPARE(Texts(example).join(QString()).toLower(), QStringLiteral("bba"));
+
+        const QStringList mixed{"navy", "Aqua", "LIME", "aqua", "Navy", "lime", "Black", "AQUA", "black", "Lime"};
+        for (int direction : {1, -1}) {
+            TSortLines list = Numbered(mixed);
+            if (direction == 1)
+                SortListAscending(list);
+            else
+                SortListDescending(list);
+            const QStringList texts = Texts(list);
+            for (qsizetype i = 1; i < texts.size(); ++i)
+                QVERIFY2(direction * texts.at(i - 1).toLower().compare(texts.at(i).toLower()) <= 0,
+                         qPrintable(texts.join(QLatin1Char(' '))));
+            TSortLines expected = Numbered(mixed);
+            ReferenceSort(expected, direction);
+            QCOMPARE(list, expected);
+        }
+
+        // Dotted and dotless i, capital and small: whatever the locale makes
+        // of them, the sort ends with every line kept, in the collator's order.
+        TSortLines turkish = Numbered({QStringLiteral("\u0131"), "I", "i", QStringLiteral("\u0130"), "Istanbul",
+                                       QStringLiteral("\u0131rmak"), "iz", QStringLiteral("\u0130zmir"), "I"});
+        TSortLines expected = turkish;
+        ReferenceSort(expected, 1);
+        SortListAscending(turkish);
+        QCOMPARE(turkish, expected);
     }
 
     void sameOrderAsThePlainQuickSort_data()

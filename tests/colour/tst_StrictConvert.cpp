@@ -54,6 +54,11 @@ private slots:
         } catch (const ConversionError &e) {
             QCOMPARE(e.message(), QStringLiteral("\"12a\" is an invalid integer"));
         }
+        const QString huge(100000, u'9');
+        const QString quoted = u'"' + QString(60, u'9') + QChar(0x2026) + u'"';
+        QVERIFY_THROWS_EXCEPTION(ConversionError, StrToInt(huge));
+        QCOMPARE(InvalidIntegerMessage(huge), quoted + QStringLiteral(" is an invalid integer"));
+        QCOMPARE(InvalidFloatMessage(huge), quoted + QStringLiteral(" is an invalid float"));
     }
 
     void hex_data()

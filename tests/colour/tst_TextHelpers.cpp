@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(RightStr(text, 2), text.right(2));
     }
 
+    void quotedInMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString sixty(60, u'7');
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::newRow("ordinary text whole") << "12a" << "12a";
+        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("exactly 60 characters whole") << sixty << sixty;
+        QTest::newRow("61 characters cut") << sixty + u'8' << sixty + QChar(0x2026);
+        QTest::newRow("100,000 digits cut") << QString(100000, u'1') << QString(60, u'1') + QChar(0x2026);
+        QTest::newRow("surrogate pairs count as one character")
+            << pair.repeated(60) << pair.repeated(60);
+        QTest::newRow("a pair at the cut stays whole")
+            << QString(59, u'x') + pair + pair << QString(59, u'x') + pair + QChar(0x2026);
+        QTest::newRow("a lone surrogate counts as one")
+            << QString(QChar(0xD800)) + QString(60, u'y') << QString(QChar(0xD800)) + QString(59, u'y') + QChar(0x2026);
+    }
+    void quotedInMessage()
+    {
+        QFETCH(QString, text);
+        QTEST(QuotedInMessage(text), "quoted");
+    }
+
     void padLeft_data()
     {
         QTest::addColumn<QString>("text");

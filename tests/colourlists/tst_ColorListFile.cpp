@@ -513,6 +513,9 @@ private slots:
         QCOMPARE(CannotWriteFilesText({QStringLiteral("/a/x.kll"), QStringLiteral("/a/y.kll")}),
                  QStringLiteral("Cannot write the file\n/a/x.kll\n/a/y.kll"));
         QCOMPARE(ConfirmDeleteColorText(QStringLiteral("Snow")), QStringLiteral("Are You Sure to delete Color \nSnow"));
+        // A name as long as a line can be is quoted by its start.
+        QCOMPARE(ConfirmDeleteColorText(QString(5000, u'n')),
+                 QStringLiteral("Are You Sure to delete Color \n") + QString(60, u'n') + QChar(0x2026));
     }
 };
 

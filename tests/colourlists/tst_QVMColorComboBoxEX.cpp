@@ -655,8 +655,14 @@ private slots:
         QTest::newRow("Greek") << QStringLiteral("\u039A\u03CC\u03BA\u03BA\u03B9\u03BD\u03BF,255 0 0") << true;
         QTest::newRow("Arabic") << QStringLiteral("\u0623\u062D\u0645\u0631,255 0 0") << true;
         QTest::newRow("emoji outside the basic plane") << QStringLiteral("Red \U0001F534,255 0 0") << true;
-        QTest::newRow("tab") << "Tab\tname,1 2 3" << true;
-        QTest::newRow("soft hyphen") << QStringLiteral("Blue\u00ADgreen,0 128 128") << true;
+        // Control characters count as wide as each is on its own, so a list
+        // of random bytes is summed like any other.
+        QTest::newRow("tab") << "Tab\tname,1 2 3" << false;
+        QTest::newRow("soft hyphen") << QStringLiteral("Blue\u00ADgreen,0 128 128") << false;
+        QString randomBytes;
+        for (int i = 0; i < 4000; ++i)
+            randomBytes += QChar(char16_t((i * 97 + 13) % 256));
+        QTest::newRow("random bytes read as Latin-1") << randomBytes << false;
     }
     void lineWidthMeasure()
     {
@@ -670,15 +676,49 @@ private slots:
             QCOMPARE(measure(text), metrics.horizontalAdvance(text));
         } else {
             qreal sum = 0;
-            for (QChar c : text)
-                sum += advances.horizontalAdvance(c);
+            bool controls = false;
+            for (QChar c : text) {
+                const char16_t u = c.unicode();
+                const bool control = u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD;
+                controls = controls || control;
+                sum += control ? metrics.horizontalAdvance(QString(c)) : advances.horizontalAdvance(c);
+            }
             QCOMPARE(measure(text), int(std::nearbyint(sum)));
             QCOMPARE(measure(text), measure(text)); // advances looked up once give the same
             // Kerning aside, what is drawn is as wide.
             const int drawn = metrics.horizontalAdvance(text);
-            QVERIFY2(std::abs(measure(text) - drawn) <= 1 + text.size() / 10,
-                     qPrintable(QStringLiteral("%1 against %2").arg(measure(text)).arg(drawn)));
+            if (!controls)
+                QVERIFY2(std::abs(measure(text) - drawn) <= 1 + text.size() / 10,
+                         qPrintable(QStringLiteral("%1 against %2").arg(measure(text)).arg(drawn)));
         }
+    }
+
+    // A line of any length beyond the Latin letters: its start is shaped,
+    // the rest adds its characters' own advances.
+    void lineWidthMeasureOfALongShapedLine()
+    {
+        const QFont font = QApplication::font();
+        const QFontMetrics metrics(font);
+        const QFontMetricsF advances(font);
+        const TTextWidthMeasure measure = LineWidthMeasure(font);
+        const QString greek = QStringLiteral("\u039A\u03CC\u03BA\u03BA\u03B9\u03BD\u03BF ");
+        const QString emoji = QStringLiteral("\U0001F534");
+        // The 256th code unit starts a surrogate pair, which stays whole.
+        const QString line = greek.repeated(31) + QStringLiteral("abcdefg") + emoji + greek.repeated(1000)
+                             + QStringLiteral("\t,1 2 3") + emoji;
+        QCOMPARE(greek.size() * 31 + 7, 255);
+        qreal rest = 0;
+        for (qsizetype i = 257; i < line.size(); ++i) {
+            if (line[i].isHighSurrogate()) {
+                rest += advances.horizontalAdvance(line.sliced(i, 2));
+                ++i;
+            } else if (line[i] == u'\t') {
+                rest += metrics.horizontalAdvance(QStringLiteral("\t"));
+            } else {
+                rest += advances.horizontalAdvance(line[i]);
+            }
+        }
+        QCOMPARE(measure(line), int(std::nearbyint(metrics.horizontalAdvance(line.first(257)) + rest)));
     }
 
     void dropDownOpensWithoutTheRule()

@@ -5,6 +5,7 @@
 #include "colour/ColorNotation.h"
 #include "controls/SpinEdit.h"
 #include "support/MainFormFixture.h"
+#include "support/WidgetEvents.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ private slots:
         const QString text = QStringLiteral("rgba(255,128,0,0.5)");
         QProcess writer;
         startWriter(writer, text);
-        QTRY_COMPARE(form->btnPaste->toolTip(), text);
+        QTRY_COMPARE(shownHint(form->btnPaste), text);
 
         chooseNotation(*form, cnRGB);
         form->btnPaste->click();
@@ -61,7 +62,7 @@ private slots:
 
         // The other program leaves, and its clipboard with it.
         stopWriter(writer);
-        QTRY_COMPARE(form->btnPaste->toolTip(), QStringLiteral("There is no Text on the Clipboard"));
+        QTRY_COMPARE(shownHint(form->btnPaste), QStringLiteral("There is no Text on the Clipboard"));
         form->btnPaste->click();
         QCOMPARE(services->prompts.records.size(), 1);
         QCOMPARE(services->prompts.records.first().text, QStringLiteral("There is no Text on the Clipboard"));
@@ -75,10 +76,10 @@ private slots:
 
         QProcess writer;
         startWriter(writer, QStringLiteral("from elsewhere"));
-        QTRY_COMPARE(form->btnPaste->toolTip(), QStringLiteral("from elsewhere"));
+        QTRY_COMPARE(shownHint(form->btnPaste), QStringLiteral("from elsewhere"));
 
         form->btnCopy->click();
-        QTRY_COMPARE(form->btnPaste->toolTip(), QStringLiteral("#E81313"));
+        QTRY_COMPARE(shownHint(form->btnPaste), QStringLiteral("#E81313"));
         // The other program noticed it lost the clipboard.
         QVERIFY(writer.waitForFinished(10'000));
     }

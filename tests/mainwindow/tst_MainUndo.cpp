@@ -8,6 +8,7 @@
 #include "colour/MyIniFiles.h"
 #include "controls/ColorPanel.h"
 #include "controls/PanelUndoRedo.h"
+#include "controls/QtColor.h"
 #include "controls/SpinEdit.h"
 #include "support/MainFormFixture.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
@@ -346,6 +349,59 @@ private slots:
 
         redo->click();
         expectShown(*form, A);
+    }
+
+    // The arrows are drawn in the caption's colour on any current colour, and
+    // a button that does nothing is clearly dimmer than one that works.
+    void buttonsStayVisibleOnTheCurrentColour_data()
+    {
+        QTest::addColumn<TGraphicsColor>("colour");
+        QTest::newRow("navy") << PackRGB(0, 0, 128);
+        QTest::newRow("black") << PackRGB(0, 0, 0);
+        QTest::newRow("mid-grey") << PackRGB(128, 128, 128);
+        QTest::newRow("dark grey") << PackRGB(64, 64, 64);
+        QTest::newRow("white") << PackRGB(255, 255, 255);
+        QTest::newRow("yellow") << PackRGB(255, 255, 0);
+    }
+    void buttonsStayVisibleOnTheCurrentColour()
+    {
+        QFETCH(TGraphicsColor, colour);
+        auto form = start();
+        form->show();
+        commit(*form, colour);
+        runUntilIdle();
+        auto *panel = control<TColorPanel>(form.get(), "pnNewColor");
+        auto *undo = control<QToolButton>(form.get(), "btnUndo");
+        auto *redo = control<QToolButton>(form.get(), "btnRedo");
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        const QColor ink = GraphicsColorToQColor(ContrastColor(colour));
+
+        const auto distance = [](QRgb a, QColor b) {
+            return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue());
+        };
+        struct Strokes
+        {
+            int inInk = 0;   // pixels of the caption's colour
+            int visible = 0; // pixels clearly apart from the panel's colour
+        };
+        const auto strokes = [&](QToolButton *button) {
+            const QImage image = panel->grab(button->geometry()).toImage();
+            const QColor background = image.pixelColor(0, 0);
+            Strokes s;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    s.inInk += distance(p, ink) <= 60;
+                    s.visible += distance(p, background) >= 60;
+                }
+            return s;
+        };
+        const Strokes enabled = strokes(undo);
+        const Strokes disabled = strokes(redo);
+        QVERIFY2(enabled.inInk >= 8, qPrintable(QString::number(enabled.inInk)));
+        QCOMPARE(disabled.inInk, 0);
+        QVERIFY2(disabled.visible >= 8, qPrintable(QString::number(disabled.visible)));
     }
 };
 

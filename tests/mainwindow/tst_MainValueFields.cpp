@@ -10,6 +10,7 @@
 #include "controls/RGBColorPickers.h"
 #include "controls/SpinEdit.h"
 #include "support/MainFormFixture.h"
+#include "support/WidgetEvents.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,6 +38,27 @@ void setClipboard(const QString &text)
     QGuiApplication::clipboard()->setText(text);
     QCoreApplication::processEvents();
 }
+
+// Clipboard text that counts how often it is read.
+class TCountingMimeData : public QMimeData
+{
+public:
+    TCountingMimeData(const QString &text, int &reads)
+        : m_reads(reads)
+    {
+        setText(text);
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++m_reads;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    int &m_reads;
+};
 
 // Counts the clipboard's writes while it lives.
 class ClipboardWrites : public QObject
@@ -475,6 +497,20 @@ private slots:
         QTest::newRow("an integer beyond 32 bits") << "99999999999" << int(cnRGB) << int(cnInteger);
     }
 
+    // A number as long as a pasted file: the box quotes its start, so it
+    // stays narrower than the screen.
+    void enterInEdColorWithAHugeNumber()
+    {
+        auto form = start();
+        const QString text(100000, u'1');
+        edColor(*form)->setText(text);
+        pressEnter(edColor(*form));
+        const QList<PromptRecord> errors = services->prompts.ofKind(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().text, u'"' + QString(60, u'1') + QChar(0x2026) + QStringLiteral("\" is an invalid integer"));
+        QCOMPARE(form->CurrentColor(), StartColour);
+    }
+
     void enterInEdColorWithAnUnreadableNumber()
     {
         QFETCH(QString, text);
@@ -616,14 +652,14 @@ private slots:
             text += QStringLiteral("line %1 of a long text\n").arg(i);
         text += QString(3'000'000, QLatin1Char('x'));
         setClipboard(text);
-        QCOMPARE(form->btnPaste->toolTip(), text.left(500));
+        QCOMPARE(shownHint(form->btnPaste), text.left(500));
         form->btnPaste->click();
         QCOMPARE(form->CurrentColor(), Orange);
         noPrompts();
 
         setClipboard(QString(5'000'000, QLatin1Char('7')));
         form->btnPaste->click();
-        QCOMPARE(form->btnPaste->toolTip().size(), 500);
+        QCOMPARE(shownHint(form->btnPaste).size(), 500);
         QVERIFY(edColor(*form)->toolTip().size() <= 500);
         // A number far beyond 32 bits: the parser's error box.
         QCOMPARE(services->prompts.ofKind(QStringLiteral("error")).size(), 1);
@@ -636,22 +672,48 @@ private slots:
     void pasteHintFollowsTheClipboard()
     {
         auto form = start();
-        QCOMPARE(form->btnPaste->toolTip(), QStringLiteral("Paste Color from Clipboard"));
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("Paste Color from Clipboard"));
         QGuiApplication::clipboard()->setText(QStringLiteral("rgb(1,2,3)"));
         // The notice comes on the next pass of the event loop.
-        QCOMPARE(form->btnPaste->toolTip(), QStringLiteral("Paste Color from Clipboard"));
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("Paste Color from Clipboard"));
         QCoreApplication::processEvents();
-        QCOMPARE(form->btnPaste->toolTip(), QStringLiteral("rgb(1,2,3)"));
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("rgb(1,2,3)"));
 
         QGuiApplication::clipboard()->clear();
         QCoreApplication::processEvents();
-        QCOMPARE(form->btnPaste->toolTip(), QStringLiteral("There is no Text on the Clipboard"));
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("There is no Text on the Clipboard"));
 
         // The window's own copies count too.
         form->btnCopy->click();
         QCOMPARE(clipboardText(), QStringLiteral("#E81313"));
         QCoreApplication::processEvents();
-        QCOMPARE(form->btnPaste->toolTip(), QStringLiteral("#E81313"));
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("#E81313"));
+    }
+
+    // Another program's copies reach the clipboard without a paste: the
+    // window reads the text only to show the hint and to paste it.
+    void clipboardReadOnlyForTheHintAndThePaste()
+    {
+        auto form = start();
+        int reads = 0;
+        auto *data = new TCountingMimeData(QStringLiteral("#FF8000"), reads);
+        QGuiApplication::clipboard()->setMimeData(data);
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->setMimeData(new TCountingMimeData(QStringLiteral("#0080FF"), reads));
+        QCoreApplication::processEvents();
+        QCOMPARE(reads, 0);
+
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("#0080FF"));
+        const int readsForTheHint = reads;
+        QVERIFY(readsForTheHint > 0);
+        // Unchanged since: the hint is not read again.
+        QCOMPARE(shownHint(form->btnPaste), QStringLiteral("#0080FF"));
+        QCOMPARE(reads, readsForTheHint);
+
+        form->btnPaste->click();
+        QVERIFY(reads > readsForTheHint);
+        QCOMPARE(form->CurrentColor(), PackRGB(0, 128, 255));
+        noPrompts();
     }
 
     void copyButtonCopiesEdColorTrimmed()

@@ -1,5 +1,8 @@
 #include "mainwindow/QtServices.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestQtServices : public QObject
@@ -24,6 +27,45 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
         QCOMPARE(DialogNameFilters(filter), expected);
+    }
+
+    // Qt's save dialog, set up as the program sets it up (never shown): the
+    // name box holds the remembered name as it was stored, whatever filter
+    // the dialog starts with, and accepting it would give that name.
+    void saveDialogKeepsTheNameGiven_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("filterIndex");
+        const QStringList names{"undo3.dat", "undo.kll", "colours.txt", "refused.ini", "plain"};
+        for (const QString &name : names)
+            for (int index = 1; index <= 3; ++index)
+                QTest::addRow("%s, filter %d", qPrintable(name), index) << name << index;
+    }
+    void saveDialogKeepsTheNameGiven()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, filterIndex);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileDialogRequest request;
+        request.title = QStringLiteral("Create Color List with Undo Colors");
+        request.folder = folder.path();
+        request.fileName = fileName;
+        request.filter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+        request.filterIndex = filterIndex;
+        request.defaultExtension = QStringLiteral(".kll");
+        request.overwritePrompt = true;
+
+        QFileDialog dialog;
+        PrepareSaveFileDialog(dialog, request);
+        const QStringList filters = DialogNameFilters(request.filter);
+        QCOMPARE(dialog.selectedNameFilter(), filters.at(filterIndex - 1));
+        const auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameBox);
+        QCOMPARE(nameBox->text(), fileName);
+        QCOMPARE(dialog.selectedFiles().size(), 1);
+        const QString expected = fileName.contains(u'.') ? fileName : fileName + QStringLiteral(".kll");
+        QCOMPARE(QFileInfo(dialog.selectedFiles().constFirst()).fileName(), expected);
     }
 
     void installsAndRestores()

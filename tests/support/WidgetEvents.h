@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 
 inline void mouseEnters(QWidget *w)
@@ -24,4 +26,15 @@ inline void focus(QWidget *w, QEvent::Type type, Qt::FocusReason reason = Qt::Ta
 {
     QFocusEvent event(type, reason);
     QCoreApplication::sendEvent(w, &event);
+}
+
+// The hint as the user sees it: the mouse rests on the widget until its hint
+// shows, and the hint's text is read.
+inline QString shownHint(QWidget *w)
+{
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w, &event);
+    const QString text = w->toolTip();
+    QToolTip::hideText();
+    return text;
 }

@@ -133,6 +133,18 @@ TRGB OklchToRGBGamma(double L, double C, double hueDegrees)
     return {channel(lin.r), channel(lin.g), channel(lin.b)};
 }
 
+bool TryOklchToRGBGamma(double L, double C, double hueDegrees, TRGB &rgb)
+{
+    if (!std::isfinite(L) || !std::isfinite(C) || !std::isfinite(hueDegrees))
+        return false;
+    const double h = hueDegrees * kDegToRad;
+    const Linear lin = OklabToLinear(L, C * std::cos(h), C * std::sin(h));
+    if (!std::isfinite(lin.r) || !std::isfinite(lin.g) || !std::isfinite(lin.b))
+        return false;
+    rgb = OklchToRGBGamma(L, C, hueDegrees);
+    return true;
+}
+
 bool TryOklchToColor(double L, double C, double h, TGraphicsColor &color)
 {
     if (!std::isfinite(L) || !std::isfinite(C) || !std::isfinite(h))

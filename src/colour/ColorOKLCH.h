@@ -53,6 +53,9 @@ TGraphicsColor OklchToColor(double L, double C, double h);
 // L, C and a hue in degrees; clamped per channel, then a plain 1/2.2 gamma.
 // Gives visibly different bytes from OklchToColor; the CSS import relies on it.
 TRGB OklchToRGBGamma(double L, double C, double hueDegrees);
+// As OklchToRGBGamma, but refuses input that is not finite or whose
+// arithmetic leaves the finite range, instead of clamping what is left.
+bool TryOklchToRGBGamma(double L, double C, double hueDegrees, TRGB &rgb);
 
 // As OklchToColor, but refuses input that is not finite or whose arithmetic
 // leaves the finite range (a huge L or C), instead of clamping what is left.

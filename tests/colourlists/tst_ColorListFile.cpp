@@ -334,10 +334,11 @@ private slots:
         const QString path = folder + QStringLiteral("/list.kll");
         const QByteArray old = EncodeLines(ManyLines(100)); // about 2.5 KB
         QVERIFY(WriteBytes(path, old));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+        // Writable by anyone, in a folder where nobody but root may add a file.
+        const auto read = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(path, read | QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                 | QFileDevice::WriteOther));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(folder, read | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
         TColorListWriteResult result;
         {
             AsUnprivilegedUser user;

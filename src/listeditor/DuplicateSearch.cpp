@@ -3,7 +3,6 @@
 #include "ListLineFields.h"
 #include "colour/ConversionError.h"
 #include "colour/GraphicsColor.h"
-#include "colour/StrictConvert.h"
 #include "colourlists/ColorListLine.h"
 
 #include <vector>
@@ -18,31 +17,11 @@ struct TLineFields
     TGraphicsColor Color = clBlack;
 };
 
-// A line without quotes splits at every separator character, so its fields
-// are plain slices; false when the line does not read cleanly that way.
 bool ReadPlainLine(QStringView line, TLineFields &fields)
 {
-    const QChar separator1 = ListSeparator1.at(0);
-    const QChar separator2 = ListSeparator2.at(0);
-    const qsizetype nameEnd = line.indexOf(separator1);
-    if (nameEnd < 0)
-        return false;
-    fields.Name = line.first(nameEnd);
-    QStringView value = line.sliced(nameEnd + 1);
-    const qsizetype valueEnd = value.indexOf(separator1);
-    if (valueEnd >= 0)
-        value.truncate(valueEnd);
-    fields.Value = value;
     qint32 rgb[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype partEnd = value.indexOf(separator2);
-        if (partEnd < 0 && i < 2)
-            return false;
-        if (!TryStrToInt(partEnd < 0 ? value : value.first(partEnd), rgb[i]))
-            return false;
-        if (partEnd >= 0)
-            value = value.sliced(partEnd + 1);
-    }
+    if (!ReadUnquotedLineFields(line, ListSeparator1.at(0), ListSeparator2.at(0), fields.Name, fields.Value, rgb))
+        return false;
     fields.Color = PackRGB(rgb[0], rgb[1], rgb[2]);
     return true;
 }
@@ -161,17 +140,6 @@ private:
     QStringList m_kept;
 };
 
-QStringView TrimmedView(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20)
-        --last;
-    return text.sliced(first, last - first);
-}
-
 } // namespace
 
 TDuplicateSearchResult FindDuplicates(const QStringList &lines, int mode)
@@ -205,7 +173,7 @@ TDuplicateSearchResult FindDuplicates(const QStringList &lines, int mode)
         if (byColor)
             duplicate = !colors.insert(fields.Color);
         else
-            duplicate = !names.insert(TrimmedView(fields.Name), split);
+            duplicate = !names.insert(TrimmedOfBlanksAndControls(fields.Name), split);
         if (duplicate) {
             result.Entries.append(QuoteNameIfNeeded(fields.Name, ListSeparator1) + ListSeparator1
                                   + TrimBlanksAndControls(fields.Value));

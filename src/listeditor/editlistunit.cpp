@@ -2,6 +2,7 @@
 
 #include "EditListGlobals.h"
 #include "EditListModel.h"
+#include "ImportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colour/NotationParser.h"
@@ -137,6 +138,8 @@ TEditListForm::TEditListForm(QWidget *parent)
         Settings = ReadEditListSettings(ini);
     }
     ApplySettings();
+    ImportPage = new TImportPage(*this, ConvertColorsPage);
+    ConvertColorsPage->layout()->addWidget(ImportPage);
     SetChanged(false);
     PageControl1->setCurrentIndex(0);
     SelectedIndex = -1;

@@ -428,7 +428,12 @@ void TEditListForm::UpdateEditorCaption()
 
 void TEditListForm::RefreshListEditor()
 {
-    m_controller->RefreshListEditor();
+    if (!m_controller->RefreshListEditor())
+        return;
+    // The reloaded list is shown on the first tab, its first row selected.
+    PageControl1->setCurrentIndex(0);
+    if (isVisible())
+        ListView->setFocus();
 }
 
 void TEditListForm::ClearListUndoMemory()
@@ -584,8 +589,10 @@ void TEditListForm::FormDropFiles(const QStringList &fileNames)
         ImportSourceDropped(fileName);
         return;
     }
-    m_controller->OpenDroppedFile(fileName);
-    PageControl1->setCurrentIndex(0);
+    // A list that replaced the edited one is shown on the first tab, as a
+    // list the main window made current is.
+    if (m_controller->OpenDroppedFile(fileName))
+        PageControl1->setCurrentIndex(0);
 }
 
 // The list view and the line editors ------------------------------------------------------

@@ -21,6 +21,7 @@ class QTabWidget;
 class QTableView;
 class TColorPanel;
 class TEditListModel;
+class TImportPage;
 
 // The colour-list editor window. Created once at start-up, shown beside the
 // main window on request. Its logic lives in TEditListController (Controller());
@@ -132,6 +133,9 @@ public:
     // A file dropped while the import tab is shown, when its extension is not
     // refused. The import tab connects to it (it becomes the import source).
     std::function<void(const QString &fileName)> ImportSourceDropped;
+
+    // The content of the import tab.
+    TImportPage *ImportPage = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

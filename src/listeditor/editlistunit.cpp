@@ -1,6 +1,7 @@
 #include "editlistunit.h"
 
 #include "EditListCommands.h"
+#include "DuplicatePage.h"
 #include "EditListGlobals.h"
 #include "EditListModel.h"
 #include "ImportPage.h"
@@ -131,6 +132,7 @@ TEditListForm::TEditListForm(QWidget *parent)
     m_commands = new TEditListCommands(m_controller, this);
     CreateControls();
     ConnectHandlers();
+    DuplicatePage = new TDuplicatePage(this);
 
     // FormCreate.
     PageControl1->tabBar()->setMinimumWidth(0);
@@ -391,6 +393,7 @@ void TEditListForm::ApplySettings()
     ListView->setFont(FontRecordToQFont(font));
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionBehavior(OptRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    DuplicatePage->ApplySettings(Settings);
 }
 
 void TEditListForm::CollectSettings()
@@ -406,6 +409,7 @@ void TEditListForm::CollectSettings()
     if (cbHowToSort->currentIndex() >= 0)
         Settings.Sorting = cbHowToSort->currentIndex();
     Settings.iWichTab = PageControl1->currentIndex();
+    DuplicatePage->CollectSettings(Settings);
 }
 
 // Routines the rest of the program calls ---------------------------------------------

@@ -20,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class TColorPanel;
+class TDuplicatePage;
 class TEditListCommands;
 class TEditListModel;
 class TImportPage;
@@ -186,6 +187,9 @@ public:
     QWidget *DuplicateColorsPage = nullptr;
     QWidget *ConvertColorsPage = nullptr;
     QWidget *OtherListsPage = nullptr;
+
+    // The "Duplicate Colors" tab and its search controls on the first tab.
+    TDuplicatePage *DuplicatePage = nullptr;
 
     // A file dropped while the import tab is shown, when its extension is not
     // refused. The import tab connects to it (it becomes the import source).

@@ -71,6 +71,9 @@ public:
     explicit TEditListController(TEditListHost *host, QObject *parent = nullptr);
 
     TEditListHost *Host() const { return m_host; }
+    // The host is going away: from now on the editor works without it (the
+    // first notation, no file opened in the main window).
+    void DetachHost() { m_host = nullptr; }
 
     // The list undo memory (slUndoRedoVM); MaxUndo is EditorMaxUndo.
     TmyStringListUndoRedo slUndoRedoVM;

@@ -143,7 +143,12 @@ TEditListForm::TEditListForm(QWidget *parent)
     resize(815, 690);
 }
 
-TEditListForm::~TEditListForm() = default;
+TEditListForm::~TEditListForm()
+{
+    // The host goes before the controls: a row still being renamed in place
+    // is committed while they are torn down, and must not reach it.
+    m_controller->DetachHost();
+}
 
 // Building the window ------------------------------------------------------------
 

@@ -68,6 +68,63 @@ void TEditListController::SetChanged(bool value)
     emit ChangedFlagChanged(value);
 }
 
+void TEditListController::MarkDiffers(int first, int last)
+{
+    if (m_diffFirst > m_diffLast) {
+        m_diffFirst = first;
+        m_diffLast = last;
+        return;
+    }
+    m_diffFirst = std::min(m_diffFirst, first);
+    m_diffLast = std::max(m_diffLast, last);
+}
+
+void TEditListController::MarkSameAsBackup()
+{
+    m_diffFirst = 0;
+    m_diffLast = -1;
+    m_diffAnywhere = false;
+}
+
+void TEditListController::MarkReplayed(bool undo)
+{
+    const std::deque<TStringState> &stack = undo ? slUndoRedoVM.UndoStack() : slUndoRedoVM.RedoStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        switch (it->StateKind) {
+        case skEditLine:
+        case skReplaceLine:
+            MarkDiffers(it->LineIndex, it->LineIndex);
+            break;
+        case skMoveLine:
+            MarkDiffers(std::min(it->LineIndex, it->FromIndex), std::max(it->LineIndex, it->FromIndex));
+            break;
+        default:
+            MarkDiffersAnywhere();
+            break;
+        }
+        if (it->GroupStart)
+            break;
+    }
+}
+
+bool TEditListController::DiffersFromBackup()
+{
+    bool differs = false;
+    if (m_diffAnywhere || EditedList.size() != EditBackupList.size()) {
+        differs = !SameLines(EditedList, EditBackupList);
+    } else {
+        const int last = std::min(m_diffLast, int(EditedList.size()) - 1);
+        for (int i = std::max(m_diffFirst, 0); i <= last && !differs; ++i) {
+            const QString &x = EditedList.at(i);
+            const QString &y = EditBackupList.at(i);
+            differs = !(x.constData() == y.constData() && x.size() == y.size()) && x != y;
+        }
+    }
+    if (!differs)
+        MarkSameAsBackup();
+    return differs;
+}
+
 void TEditListController::UpdateEditorCaption()
 {
     emit EditorCaptionChanged();
@@ -140,6 +197,7 @@ void TEditListController::SetSelectedName(const QString &name)
     if (csv.FieldList().size() > 1)
         line += ListSeparator1 + csv.FieldList().at(1);
     EditedList[i] = line;
+    MarkDiffers(i, i);
     emit LinesChanged(i, i);
 }
 
@@ -195,6 +253,7 @@ void TEditListController::ValueBoxEnter(const QString &boxText)
     csv.SetSourceString(EditedList.at(i));
     EditedList[i] = QuoteNameIfNeeded(csv.FieldList().at(0), u",") + QLatin1Char(',') + RedAsText(color)
                     + QLatin1Char(' ') + GreenAsText(color) + QLatin1Char(' ') + BlueAsText(color);
+    MarkDiffers(i, i);
     SetChanged(true);
     // Every row shows the notation the parser may have switched to.
     emit LinesChanged(0, int(EditedList.size()) - 1);
@@ -239,6 +298,7 @@ bool TEditListController::ReplaceLines(const QList<int> &positions, const QStrin
         EditedList[positions.at(k)] = lines.at(k);
     }
     const auto [lo, hi] = std::minmax_element(positions.begin(), positions.end());
+    MarkDiffers(*lo, *hi);
     AfterChange(false, *lo, *hi, false);
     return true;
 }
@@ -275,6 +335,7 @@ bool TEditListController::DeleteLines(const QList<int> &positions)
         kept.append(EditedList.at(i));
     }
     EditedList = std::move(kept);
+    MarkDiffersAnywhere();
     AfterChange(true, 0, -1, true);
     return true;
 }
@@ -285,6 +346,7 @@ bool TEditListController::MoveLine(int from, int to)
         return false;
     EditedList.move(from, to);
     slUndoRedoVM.RecordMove(EditedList, to, from, true);
+    MarkDiffers(std::min(from, to), std::max(from, to));
     AfterChange(false, std::min(from, to), std::max(from, to), true);
     return true;
 }
@@ -293,19 +355,21 @@ void TEditListController::ReplaceAllLines(const QStringList &lines)
 {
     slUndoRedoVM.RecordText(EditedList, true);
     EditedList = lines;
+    MarkDiffersAnywhere();
     AfterChange(true, 0, -1, true);
 }
 
 int TEditListController::Replay(bool undo)
 {
     const qsizetype count = EditedList.size();
+    MarkReplayed(undo);
     const int result = undo ? slUndoRedoVM.Undo(EditedList) : slUndoRedoVM.Redo(EditedList);
     DuplicatesValid = false;
     if (EditedList.size() != count)
         emit ListReset();
     else if (count > 0)
         emit LinesChanged(0, int(count) - 1);
-    SetChanged(!SameLines(EditedList, EditBackupList));
+    SetChanged(DiffersFromBackup());
     UpdateEditorCaption();
     return result;
 }
@@ -338,6 +402,7 @@ void TEditListController::LoadLines(const TColorListText &text, const QString &f
 {
     EditedList = text.Lines;
     EditBackupList = EditedList;
+    MarkSameAsBackup();
     m_encoding = text.Encoding;
     m_loadedFile = fileName;
     m_stamp = stamp;
@@ -452,6 +517,7 @@ bool TEditListController::OK()
         m_host->LoadColorList(file);
     // The file now holds the list: the next activation reloads it.
     EditBackupList = EditedList;
+    MarkSameAsBackup();
     SetChanged(false);
     ListEditorOpen = false;
     return true;
@@ -474,6 +540,7 @@ bool TEditListController::Apply()
     }
     emit WindowCaptionChanged(WindowCaption());
     EditBackupList = EditedList;
+    MarkSameAsBackup();
     SetChanged(false);
     DuplicatesValid = false;
     UpdateEditorCaption();
@@ -493,6 +560,7 @@ void TEditListController::UndoAllChanges()
     if (!Services().prompts->ConfirmYesNo(UndoAllQuestionText, ConfirmationTitle()))
         return;
     EditedList = EditBackupList;
+    MarkSameAsBackup();
     emit ListReset();
     UpdateEditorCaption();
     DuplicatesValid = false;
@@ -531,6 +599,7 @@ void TEditListController::SaveAs()
     }
     emit WindowCaptionChanged(WindowCaption());
     EditBackupList = EditedList;
+    MarkSameAsBackup();
 }
 
 bool TEditListController::OpenDroppedFile(const QString &fileName)

@@ -221,8 +221,23 @@ private:
     void AfterChange(bool countChanged, int first, int last, bool linesMoved);
     void SelectAfterReload(int preferredRow);
 
+    // Where EditedList may differ from EditBackupList: lines m_diffFirst ..
+    // m_diffLast (none while first > last), or anywhere once lines were
+    // inserted, deleted or the whole list rewritten. Undo and redo decide
+    // ListChanged from these lines alone, so that undoing one typed
+    // character does not read the whole list.
+    void MarkDiffers(int first, int last);
+    void MarkDiffersAnywhere() { m_diffAnywhere = true; }
+    void MarkSameAsBackup();
+    // The lines the next Undo (Redo) replays, marked as differing.
+    void MarkReplayed(bool undo);
+    bool DiffersFromBackup();
+
     TEditListHost *m_host = nullptr;
     bool m_listChanged = false;
+    int m_diffFirst = 0;
+    int m_diffLast = -1;
+    bool m_diffAnywhere = false;
     TGraphicsColor m_swatch = clBlack;
     // The file the edited list was read from, its encoding and stamp.
     QString m_loadedFile;

@@ -404,6 +404,36 @@ private slots:
         QCOMPARE(editor->Edit1->text(), QStringLiteral("Blue"));
     }
 
+    void notationStaysInStepWithTheMainWindow()
+    {
+        writeAll(ownList(), "Blue,0 0 255\r\n");
+        auto mainForm = std::make_unique<TMainForm>();
+        MainForm = mainForm.get();
+        QVERIFY(mainForm->LoadColorList(ownList()));
+        createEditor();
+        editor->FormActivate();
+        editor->FormShow();
+        // The main window's chooser: the editor's follows, and so do its rows.
+        mainForm->CopyAs->setCurrentIndex(cnCppHex);
+        mainForm->CopyAsChange();
+        QCOMPARE(editor->CopyAsCLE->currentIndex(), int(cnCppHex));
+        QCOMPARE(cell(0, 1), QStringLiteral("0x00FF0000"));
+        // The editor's chooser: the main window's follows.
+        editor->CopyAsCLE->setCurrentIndex(cnRGB);
+        emit editor->CopyAsCLE->activated(cnRGB);
+        QCOMPARE(mainForm->CopyAs->currentIndex(), int(cnRGB));
+        QCOMPARE(cell(0, 1), QStringLiteral("0,0,255"));
+        // A value typed in another notation switches both.
+        editor->Edit3->setText(QStringLiteral("#0000FE"));
+        QTest::keyClick(editor->Edit3, Qt::Key_Return);
+        QCOMPARE(EditedList.first(), QStringLiteral("Blue,0 0 254"));
+        QCOMPARE(mainForm->CopyAs->currentIndex(), int(cnHashHex));
+        QCOMPARE(editor->CopyAsCLE->currentIndex(), int(cnHashHex));
+        EditListForm = nullptr;
+        editor.reset();
+        MainForm = nullptr;
+    }
+
     void copyToTheClipboard_data()
     {
         QTest::addColumn<int>("notation");

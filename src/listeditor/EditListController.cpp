@@ -68,8 +68,26 @@ void TEditListController::SetChanged(bool value)
     emit ChangedFlagChanged(value);
 }
 
+void TEditListController::TakeBackup()
+{
+    // Its own array: a line the editor changes in place then never makes
+    // EditedList leave a shared array, so a new array always means a change
+    // made past the change calls (see ForeignChange).
+    EditBackupList = EditedList;
+    EditBackupList.detach();
+    MarkSameAsBackup();
+}
+
+void TEditListController::ForeignChange()
+{
+    if (EditedList.constData() != m_trackedArray)
+        m_diffAnywhere = true;
+    m_trackedArray = EditedList.constData();
+}
+
 void TEditListController::MarkDiffers(int first, int last)
 {
+    ForeignChange();
     if (m_diffFirst > m_diffLast) {
         m_diffFirst = first;
         m_diffLast = last;
@@ -84,6 +102,7 @@ void TEditListController::MarkSameAsBackup()
     m_diffFirst = 0;
     m_diffLast = -1;
     m_diffAnywhere = false;
+    m_trackedArray = EditedList.constData();
 }
 
 void TEditListController::MarkReplayed(bool undo)
@@ -109,6 +128,7 @@ void TEditListController::MarkReplayed(bool undo)
 
 bool TEditListController::DiffersFromBackup()
 {
+    ForeignChange();
     bool differs = false;
     if (m_diffAnywhere || EditedList.size() != EditBackupList.size()) {
         differs = !SameLines(EditedList, EditBackupList);
@@ -375,8 +395,11 @@ void TEditListController::ReplaceAllLines(const QStringList &lines)
 int TEditListController::Replay(bool undo)
 {
     const qsizetype count = EditedList.size();
+    ForeignChange();
     MarkReplayed(undo);
     const int result = undo ? slUndoRedoVM.Undo(EditedList) : slUndoRedoVM.Redo(EditedList);
+    // A whole-list replay brings a new array; the lines it touched are marked.
+    m_trackedArray = EditedList.constData();
     DuplicatesValid = false;
     if (EditedList.size() != count)
         emit ListReset();
@@ -414,8 +437,7 @@ void TEditListController::LoadLines(const TColorListText &text, const QString &f
                                     const TFileStamp &stamp)
 {
     EditedList = text.Lines;
-    EditBackupList = EditedList;
-    MarkSameAsBackup();
+    TakeBackup();
     m_encoding = text.Encoding;
     m_loadedFile = fileName;
     m_stamp = stamp;
@@ -529,8 +551,7 @@ bool TEditListController::OK()
     if (m_host)
         m_host->LoadColorList(file);
     // The file now holds the list: the next activation reloads it.
-    EditBackupList = EditedList;
-    MarkSameAsBackup();
+    TakeBackup();
     SetChanged(false);
     ListEditorOpen = false;
     return true;
@@ -552,8 +573,7 @@ bool TEditListController::Apply()
         emit ListReset();
     }
     emit WindowCaptionChanged(WindowCaption());
-    EditBackupList = EditedList;
-    MarkSameAsBackup();
+    TakeBackup();
     SetChanged(false);
     DuplicatesValid = false;
     UpdateEditorCaption();
@@ -573,6 +593,8 @@ void TEditListController::UndoAllChanges()
     if (!Services().prompts->ConfirmYesNo(UndoAllQuestionText, ConfirmationTitle()))
         return;
     EditedList = EditBackupList;
+    // The edited list keeps an array of its own (see TakeBackup).
+    EditedList.detach();
     MarkSameAsBackup();
     emit ListReset();
     UpdateEditorCaption();
@@ -611,8 +633,7 @@ void TEditListController::SaveAs()
         m_stamp = stamp;
     }
     emit WindowCaptionChanged(WindowCaption());
-    EditBackupList = EditedList;
-    MarkSameAsBackup();
+    TakeBackup();
 }
 
 bool TEditListController::OpenDroppedFile(const QString &fileName)

@@ -238,18 +238,28 @@ private:
     // inserted, deleted or the whole list rewritten. Undo and redo decide
     // ListChanged from these lines alone, so that undoing one typed
     // character does not read the whole list.
+    // Lines changed without the change calls (EditedList assigned a new
+    // list) may differ anywhere: seen by the list's array changing.
+    void ForeignChange();
     void MarkDiffers(int first, int last);
-    void MarkDiffersAnywhere() { m_diffAnywhere = true; }
+    void MarkDiffersAnywhere()
+    {
+        m_diffAnywhere = true;
+        m_trackedArray = EditedList.constData();
+    }
     void MarkSameAsBackup();
     // The lines the next Undo (Redo) replays, marked as differing.
     void MarkReplayed(bool undo);
     bool DiffersFromBackup();
+    // EditBackupList := EditedList, as its own copy.
+    void TakeBackup();
 
     TEditListHost *m_host = nullptr;
     bool m_listChanged = false;
     int m_diffFirst = 0;
     int m_diffLast = -1;
     bool m_diffAnywhere = false;
+    const QString *m_trackedArray = nullptr;
     TGraphicsColor m_swatch = clBlack;
     // The file the edited list was read from, its encoding and stamp.
     QString m_loadedFile;

@@ -678,6 +678,23 @@ private slots:
         QCOMPARE(EditedList, EditBackupList);
     }
 
+    void changedFlagSeesAListRewrittenPastTheChangeCalls()
+    {
+        openWith(threeColours);
+        // A command that records the whole list and then assigns its result.
+        editor->slUndoRedoVM.RecordText(EditedList, true);
+        EditedList = QStringList({"Navy,0 0 128", "Red,255 0 0", "Snow,255 250 250"});
+        editor->SetChanged(true);
+        // A rename and its undo leave the rewritten list, which still differs.
+        QVERIFY(editor->ReplaceLines({1}, {"Crimson,220 20 60"}));
+        editor->Undo();
+        QCOMPARE(EditedList.at(1), QStringLiteral("Red,255 0 0"));
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QCOMPARE(EditedList, EditBackupList);
+        QVERIFY(!editor->ListChanged());
+    }
+
     void changedFlagAfterUndoFollowsTheList()
     {
         openWith(threeColours);

@@ -2,6 +2,7 @@
 
 #include "EditListGlobals.h"
 #include "EditListModel.h"
+#include "ExportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colour/NotationParser.h"
@@ -278,6 +279,8 @@ void TEditListForm::CreateControls()
     page->addLayout(edits);
     for (QWidget *pageWidget : {DuplicateColorsPage, ConvertColorsPage, OtherListsPage})
         new QVBoxLayout(pageWidget);
+    ExportPage = new TExportPage(nullptr, OtherListsPage);
+    OtherListsPage->layout()->addWidget(ExportPage);
 
     // The bottom bar.
     Panel3 = new QWidget(this);
@@ -392,6 +395,7 @@ void TEditListForm::ApplySettings()
     ListView->setFont(FontRecordToQFont(font));
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionBehavior(OptRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ExportPage->ApplySettings(Settings);
 }
 
 void TEditListForm::CollectSettings()
@@ -407,6 +411,7 @@ void TEditListForm::CollectSettings()
     if (cbHowToSort->currentIndex() >= 0)
         Settings.Sorting = cbHowToSort->currentIndex();
     Settings.iWichTab = PageControl1->currentIndex();
+    ExportPage->CollectSettings(Settings);
 }
 
 // Routines the rest of the program calls ---------------------------------------------

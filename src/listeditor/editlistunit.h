@@ -21,6 +21,7 @@ class QTabWidget;
 class QTableView;
 class TColorPanel;
 class TEditListModel;
+class TExportPage;
 
 // The colour-list editor window. Created once at start-up, shown beside the
 // main window on request. Its logic lives in TEditListController (Controller());
@@ -128,6 +129,8 @@ public:
     QWidget *DuplicateColorsPage = nullptr;
     QWidget *ConvertColorsPage = nullptr;
     QWidget *OtherListsPage = nullptr;
+    // The content of the tab "Create Other Lists": the CSS and palette exports.
+    TExportPage *ExportPage = nullptr;
 
     // A file dropped while the import tab is shown, when its extension is not
     // refused. The import tab connects to it (it becomes the import source).

@@ -2,6 +2,7 @@
 #include "colour/StrictConvert.h"
 #include "colourlists/ColorListLine.h"
 #include "listeditor/ColorExports.h"
+#include "listeditor/ColorImports.h"
 #include "mainwindow/StackLogic.h"
 
 #include <QLocale>
@@ -312,6 +313,45 @@ private slots:
         QCOMPARE(colours.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QCOMPARE(ReadLineColor(colours.at(i).section(u',', -1).prepend(u',')), ReadLineColor(lines.at(i)));
+        }
+    }
+
+    // The editor's own palette import takes back, from the saved file's
+    // bytes, every colour the export wrote, in order: from the open list
+    // (odd values included) and from the stacks, and also when the first
+    // line was edited to carry blanks around the header.
+    void paletteReadBackByOurImport_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("stacks");
+        QTest::addColumn<QString>("firstLine"); // replaces the generated one when not empty
+        const QStringList odd = {
+            "Orange,255 128 0", "Black,000 000 000", "Wrap,256 -1 +7", "\"Red, dark\",139 0 0",
+            "Alice Blue,240 248 255", ",9 9 9", "Tab\tname,1 2 3", "7 8 9,4 5 6",
+        };
+        QTest::newRow("open list") << odd << false << QString();
+        QTest::newRow("stack colours") << QStringList() << true << QString();
+        QTest::newRow("header edited with blanks") << odd << false << "  GIMP Palette \t";
+    }
+    void paletteReadBackByOurImport()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, stacks);
+        QFETCH(QString, firstLine);
+        const TExportSource source =
+            ChooseExportSource(stacks ? 1 : 0, lines, kDemoFile, BuildStackText(TestStacks()));
+        QStringList palette = BuildGimpPalette(source);
+        if (!firstLine.isEmpty())
+            palette.first() = firstLine;
+        const QStringList fileLines = TextLines(QString::fromUtf8(GimpPaletteFileBytes(palette)));
+        QVERIFY(IsGimpPaletteHeader(fileLines));
+        const QStringList imported = ReadGimpPalette(fileLines);
+        const QStringList expected = stacks ? StackTextLines(BuildStackText(TestStacks())) : lines;
+        QCOMPARE(imported.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const std::optional<TGraphicsColor> back = ReadLineColor(imported.at(i));
+            QVERIFY2(back.has_value(), qPrintable(imported.at(i)));
+            QCOMPARE(*back, *ReadLineColor(expected.at(i)));
         }
     }
 

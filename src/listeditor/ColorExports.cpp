@@ -6,6 +6,8 @@
 #include "colour/TextRoutines.h"
 #include "colourlists/ColorListLine.h"
 
+#include <QStringEncoder>
+
 #include <optional>
 
 namespace {
@@ -98,13 +100,23 @@ bool IsAsciiDigits(QStringView text)
     return true;
 }
 
-// A palette value as other programs read it: a plain number 0 .. 255 keeps
-// its text, any other integer becomes its low byte.
-QString PaletteValue(QStringView part, qint32 value)
+// A palette value as other programs read it, padded on the left with blanks
+// to three characters: a plain number 0 .. 255 keeps its text, any other
+// integer becomes its low byte.
+void AppendPaletteValue(QString &out, QStringView part, qint32 value)
 {
-    if (value >= 0 && value <= 255 && IsAsciiDigits(part))
-        return part.toString();
-    return QString::number(value & 0xFF);
+    if (value >= 0 && value <= 255 && IsAsciiDigits(part)) {
+        for (qsizetype pad = part.size(); pad < 3; ++pad)
+            out.append(u' ');
+        out.append(part);
+        return;
+    }
+    const int byte = value & 0xFF;
+    const char digits[3] = {char('0' + byte / 100), char('0' + byte / 10 % 10), char('0' + byte % 10)};
+    const int first = byte >= 100 ? 0 : byte >= 10 ? 1 : 2;
+    for (int i = 0; i < first; ++i)
+        out.append(u' ');
+    out.append(QLatin1StringView(digits + first, 3 - first));
 }
 
 struct TCssForm
@@ -238,30 +250,8 @@ QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &opt
 
 QStringList BuildGimpPalette(const TExportSource &source)
 {
-    QStringList colours;
-    colours.reserve(source.Lines.size());
-    QString nameText;
-    QString valueText;
-    for (const QString &line : source.Lines) {
-        const std::optional<TExportLine> read = ReadExportLine(line, nameText, valueText);
-        if (!read)
-            continue;
-        QString colour;
-        colour.reserve(12 + read->Name.size());
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0)
-                colour.append(u' ');
-            const QString value = PaletteValue(read->Parts[i], read->Values[i]);
-            for (qsizetype pad = value.size(); pad < 3; ++pad)
-                colour.append(u' ');
-            colour.append(value);
-        }
-        colour.append(u'\t').append(read->Name);
-        colours.append(std::move(colour));
-    }
-
     QStringList out;
-    out.reserve(colours.size() + 4);
+    out.reserve(source.Lines.size() + 4);
     out.append(QStringLiteral("GIMP Palette"));
     switch (source.Kind) {
     case TExportSourceKind::ColorList:
@@ -274,11 +264,28 @@ QStringList BuildGimpPalette(const TExportSource &source)
         out.append(QString());
         break;
     }
-    out.append(source.Kind == TExportSourceKind::None
-                   ? QString()
-                   : QStringLiteral("# ") + QString::number(colours.size()) + QStringLiteral(" colors"));
+    out.append(QString()); // the count of the colours, once they are written
     out.append(QStringLiteral("#"));
-    out.append(colours);
+    const qsizetype header = out.size();
+
+    QString nameText;
+    QString valueText;
+    for (const QString &line : source.Lines) {
+        const std::optional<TExportLine> read = ReadExportLine(line, nameText, valueText);
+        if (!read)
+            continue;
+        QString colour;
+        colour.reserve(12 + read->Name.size());
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                colour.append(u' ');
+            AppendPaletteValue(colour, read->Parts[i], read->Values[i]);
+        }
+        colour.append(u'\t').append(read->Name);
+        out.append(std::move(colour));
+    }
+    if (source.Kind != TExportSourceKind::None)
+        out[2] = QStringLiteral("# ") + QString::number(out.size() - header) + QStringLiteral(" colors");
     return out;
 }
 
@@ -316,9 +323,21 @@ QByteArray ExportFileBytes(const QStringList &lines)
 {
     if (lines.isEmpty())
         return QByteArray();
-    // One conversion of the whole text: far cheaper than one per line.
-    const QLatin1String lineEnd("\r\n");
-    return (lines.join(lineEnd) + lineEnd).toUtf8();
+    // Every line is encoded straight into the file's bytes: no joined copy
+    // of the whole text, no conversion per line.
+    qsizetype chars = 0;
+    for (const QString &line : lines)
+        chars += line.size();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray bytes(utf8.requiredSpace(chars) + 2 * lines.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QString &line : lines) {
+        out = utf8.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }
 
 QByteArray GimpPaletteFileBytes(const QStringList &lines)

@@ -401,14 +401,15 @@ void TEditListController::Activate()
     SelectAfterReload(previous);
 }
 
-void TEditListController::RefreshListEditor()
+bool TEditListController::RefreshListEditor()
 {
     if (!MayDiscardChanges())
-        return;
+        return false;
     if (!ReloadFromCurrentFile())
-        return;
+        return false;
     emit ListReloaded();
     SelectAfterReload(0);
+    return true;
 }
 
 // Hand-back ----------------------------------------------------------------------------
@@ -532,16 +533,17 @@ void TEditListController::SaveAs()
     EditBackupList = EditedList;
 }
 
-void TEditListController::OpenDroppedFile(const QString &fileName)
+bool TEditListController::OpenDroppedFile(const QString &fileName)
 {
     if (!MayDiscardChanges())
-        return;
+        return false;
     if (!m_host || !m_host->LoadColorList(fileName))
-        return;
+        return false;
     const TColorListFileRead read = ReadColorListFile(CurrentListPath());
     if (read.State != TColorListFileState::Read)
-        return;
+        return false;
     LoadLines(read.Text, CurrentListFile, read.Stamp);
     emit ListReloaded();
     SelectAfterReload(0);
+    return true;
 }

@@ -154,7 +154,9 @@ public:
     void Activate();
     // RefreshListEditor: the main window made another file current or
     // changed the open one; the editor reloads it (undo memory emptied).
-    void RefreshListEditor();
+    // False when nothing was reloaded (unsaved edits kept, or the file could
+    // not be read).
+    bool RefreshListEditor();
     // True when the user agrees to drop unsaved edits (asks only when there
     // are any).
     bool MayDiscardChanges();
@@ -178,8 +180,8 @@ public:
     void SaveAs();
     // A file dropped on the window (not onto the import tab): with unsaved
     // edits it asks first; the main window opens the file and the editor
-    // reloads the list that is then current.
-    void OpenDroppedFile(const QString &fileName);
+    // reloads the list that is then current. True when it reloaded.
+    bool OpenDroppedFile(const QString &fileName);
 
     // The window's caption: CurrentListFile + " - " + count.
     QString WindowCaption() const;

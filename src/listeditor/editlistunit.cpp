@@ -3,6 +3,7 @@
 #include "EditListGlobals.h"
 #include "EditListModel.h"
 #include "ExportPage.h"
+#include "ImportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
 #include "colour/NotationParser.h"
@@ -138,6 +139,8 @@ TEditListForm::TEditListForm(QWidget *parent)
         Settings = ReadEditListSettings(ini);
     }
     ApplySettings();
+    ImportPage = new TImportPage(*this, ConvertColorsPage);
+    ConvertColorsPage->layout()->addWidget(ImportPage);
     SetChanged(false);
     PageControl1->setCurrentIndex(0);
     SelectedIndex = -1;
@@ -430,7 +433,12 @@ void TEditListForm::UpdateEditorCaption()
 
 void TEditListForm::RefreshListEditor()
 {
-    m_controller->RefreshListEditor();
+    if (!m_controller->RefreshListEditor())
+        return;
+    // The reloaded list is shown on the first tab, its first row selected.
+    PageControl1->setCurrentIndex(0);
+    if (isVisible())
+        ListView->setFocus();
 }
 
 void TEditListForm::ClearListUndoMemory()
@@ -586,8 +594,10 @@ void TEditListForm::FormDropFiles(const QStringList &fileNames)
         ImportSourceDropped(fileName);
         return;
     }
-    m_controller->OpenDroppedFile(fileName);
-    PageControl1->setCurrentIndex(0);
+    // A list that replaced the edited one is shown on the first tab, as a
+    // list the main window made current is.
+    if (m_controller->OpenDroppedFile(fileName))
+        PageControl1->setCurrentIndex(0);
 }
 
 // The list view and the line editors ------------------------------------------------------

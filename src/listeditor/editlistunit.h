@@ -22,6 +22,7 @@ class QTableView;
 class TColorPanel;
 class TEditListModel;
 class TExportPage;
+class TImportPage;
 
 // The colour-list editor window. Created once at start-up, shown beside the
 // main window on request. Its logic lives in TEditListController (Controller());
@@ -135,6 +136,9 @@ public:
     // A file dropped while the import tab is shown, when its extension is not
     // refused. The import tab connects to it (it becomes the import source).
     std::function<void(const QString &fileName)> ImportSourceDropped;
+
+    // The content of the import tab.
+    TImportPage *ImportPage = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -13,6 +13,7 @@
 #include "moduleunit.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #if defined(SPECTRELLE_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
@@ -31,21 +32,69 @@ void ConfigureApplication()
     InstallPaletteSystemColorResolver();
 }
 
+namespace {
+
+// Within RunApplication: the side windows may be made.
+bool SideWindowsWanted = false;
+
+// Should the main window never paint (hidden at once), the side windows come
+// this long after the start all the same.
+constexpr int SideWindowsAtTheLatestMs = 1000;
+
+// Makes the side windows once the main window has painted for the first
+// time: they are not needed for it, and the editor alone costs about as much
+// as the main window's controls.
+class TFirstPaintWatch : public QObject
+{
+public:
+    explicit TFirstPaintWatch(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { CreateSideWindows(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void CreateSideWindows()
+{
+    if (!SideWindowsWanted || !MainForm)
+        return;
+    if (!NewListForm)
+        NewListForm = new TNewListForm(*MainForm);
+    if (!EditListForm)
+        EditListForm = new TEditListForm;
+    if (!ModuleForm)
+        ModuleForm = new TModuleForm(MainForm);
+}
+
 int RunApplication(const std::function<void()> &started)
 {
     InitialiseMainUnit();
     InitialiseEditListUnit();
 
     MainForm = new TMainForm;
-    NewListForm = new TNewListForm(*MainForm);
-    EditListForm = new TEditListForm;
-    ModuleForm = new TModuleForm(MainForm);
     QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
+    SideWindowsWanted = true;
+    new TFirstPaintWatch(MainForm);
+    QTimer::singleShot(SideWindowsAtTheLatestMs, qApp, [] { CreateSideWindows(); });
 
     MainForm->show();
     if (started)
         started();
     const int result = QApplication::exec();
+    SideWindowsWanted = false;
 
     delete ModuleForm;
     ModuleForm = nullptr;

@@ -445,6 +445,7 @@ void TMainForm::PlaceNewListForm()
 
 void TMainForm::mnShowModulesClick()
 {
+    CreateSideWindows();
     if (!ModuleForm)
         return;
     PlaceSideWindow(ModuleForm, false);

@@ -356,11 +356,13 @@ void TMainForm::ToggleSideWindow(QWidget *window, bool &toggledOn, void (TMainFo
 
 void TMainForm::btnEditColorsClick()
 {
+    CreateSideWindows();
     ToggleSideWindow(EditListForm, EditorToggledOn, &TMainForm::PlaceEditListForm);
 }
 
 void TMainForm::btnCreateNewListsClick()
 {
+    CreateSideWindows();
     ToggleSideWindow(NewListForm, NewListToggledOn, &TMainForm::PlaceNewListForm);
 }
 

@@ -1,4 +1,6 @@
 #include "colourlists/ColorListLine.h"
+#include "colourlists/ColorListFile.h"
+#include "listeditor/ColorExports.h"
 #include "listeditor/ColorImports.h"
 #include "support/ImportReference.h"
 
@@ -154,6 +156,26 @@ private slots:
         QVERIFY(result.first().startsWith(QStringLiteral("w4 w5 ")));
         QVERIFY(result.first().contains(QStringLiteral(" w60,")));
         QCOMPARE(SplitWords(line).size(), 60);
+    }
+
+    // A palette saved by our own export, read back from its file's bytes,
+    // gives the names and colours of the list it was made from.
+    void ownPaletteExportImportsBack()
+    {
+        const QStringList lines = {
+            "Orange,255 128 0", "Black,000 000 000", "Wrap,256 -1 +7", "\"Red, dark\",139 0 0",
+            "Alice Blue,240 248 255", "\"5\"\" disk\",1 2 3", "Ümlaut Grün,10 20 30",
+        };
+        const QByteArray bytes =
+            GimpPaletteFileBytes(BuildGimpPalette(ChooseExportSource(0, lines, QStringLiteral("demo.kll"), QString())));
+        const QStringList source = DecodeColorListBytes(bytes).Lines;
+        QVERIFY(IsGimpPaletteHeader(source));
+        const QStringList imported = ReadGimpPalette(source);
+        QVERIFY(ReadsBackAsColorList(imported));
+        QCOMPARE(imported.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(TColorListLine::Read(imported.at(i)), TColorListLine::Read(lines.at(i)));
+        QCOMPARE(imported.first(), QStringLiteral("Orange,255 128 000"));
     }
 };
 

@@ -169,7 +169,7 @@ void TExportPage::btnCreateCSSRootClick()
     options.ShowPercent = cbShowPerc->isChecked();
     options.ShowAlpha = cbShowAlpha->isChecked();
     options.Alpha = main ? main->spAlpha->value() : 100;
-    CSSMemo->setPlainText(BuildCssRoot(CurrentSource(*cbCreateFrom, main), options).join(u'\n'));
+    CSSMemo->setPlainText(CssRootText(CurrentSource(*cbCreateFrom, main), options));
 }
 
 void TExportPage::cbShowPercClick()
@@ -195,7 +195,7 @@ void TExportPage::btnClearCSSClick()
 
 void TExportPage::btnCreateGIMPPaletteClick()
 {
-    GIMPMemo->setPlainText(BuildGimpPalette(CurrentSource(*cbCreateFrom, Main())).join(u'\n'));
+    GIMPMemo->setPlainText(GimpPaletteText(CurrentSource(*cbCreateFrom, Main())));
 }
 
 void TExportPage::btnSaveGIMPClick()

@@ -396,6 +396,12 @@ private slots:
         QTest::newRow("line end at the end") << "a\n" << QStringList{"a"};
         QTest::newRow("empty last line kept") << "a\n\n" << QStringList{"a", ""};
         QTest::newRow("CR LF and CR") << "a\r\nb\rc" << QStringList{"a", "b", "c"};
+        QTest::newRow("blank lines and blanks around the first") << " \tGIMP Palette \r\n\r\n\n x \r"
+                                                                 << QStringList{" \tGIMP Palette ", "", "", " x "};
+        QTest::newRow("non-ASCII text") << QString::fromUtf8("Gr\u00fcn\u00a0\U0001F600\nz")
+                                        << QStringList{QString::fromUtf8("Gr\u00fcn\u00a0\U0001F600"), "z"};
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QStringLiteral("a\r") + QChar(0xDC00)
+                                         << QStringList{QString(QChar(0xD800)) + u'a', QString(QChar(0xDC00))};
         QTest::newRow("unicode paragraph separator is text") << QString::fromUtf8("a\u2029b")
                                                              << QStringList{QString::fromUtf8("a\u2029b")};
     }
@@ -404,6 +410,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(TextLines(text), lines);
+        // The saved bytes hold the same lines, each ended by CR LF.
+        QCOMPARE(ExportTextBytes(text), ExportFileBytes(lines));
+        QCOMPARE(ExportTextBytes(text, true), GimpPaletteFileBytes(lines));
     }
 
     void stackTextLinesAreTrimmed()

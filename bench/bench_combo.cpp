@@ -27,25 +27,43 @@ QStringList MakeLines(int variant)
     return lines;
 }
 
-// A hostile list that still opens: a valid first line, then lines of
-// random bytes read as Latin-1 (control characters among them), 1 to 255
-// characters long. With `beyondLatin`, the lines hold random characters of
-// the basic plane beyond the Latin letters instead, which are shaped.
-QStringList MakeHostileLines(int variant, bool beyondLatin)
+// Hostile lists that still open: a valid first line, then random lines 1 to
+// 255 code units long.
+enum class Hostile {
+    Latin1Bytes,        // random bytes read as Latin-1, control characters among them
+    BeyondLatin,        // random characters of the basic plane beyond the Latin letters
+    AllPlanes,          // random code points of every plane, surrogate pairs among them
+    BeyondLatinRising,  // as BeyondLatin, each line longer than the one before (every line may be the widest)
+};
+
+QStringList MakeHostileLines(int variant, Hostile kind)
 {
     QRandomGenerator random(quint32(4711 + variant));
     QStringList lines;
     lines.reserve(ListLines);
     lines.append(QStringLiteral("Snow,255 250 250"));
     while (lines.size() < ListLines) {
-        const int length = 1 + int(random.bounded(255));
-        QString line(length, Qt::Uninitialized);
-        for (QChar &c : line) {
-            char16_t u = 0;
+        const int length = kind == Hostile::BeyondLatinRising ? 1 + int(qint64(lines.size()) * 255 / ListLines)
+                                                              : 1 + int(random.bounded(255));
+        QString line;
+        line.reserve(length + 1);
+        while (line.size() < length) {
+            char32_t code = 0;
             do {
-                u = beyondLatin ? char16_t(0x0250 + random.bounded(0xFFFE - 0x0250)) : char16_t(random.bounded(256));
-            } while (u == u'\r' || u == u'\n' || QChar::isSurrogate(u));
-            c = QChar(u);
+                switch (kind) {
+                case Hostile::Latin1Bytes:
+                    code = random.bounded(256);
+                    break;
+                case Hostile::BeyondLatin:
+                case Hostile::BeyondLatinRising:
+                    code = 0x0250 + random.bounded(0xFFFE - 0x0250);
+                    break;
+                case Hostile::AllPlanes:
+                    code = random.bounded(0x110000);
+                    break;
+                }
+            } while (code == u'\r' || code == u'\n' || QChar::isSurrogate(code));
+            line += QChar::fromUcs4(code);
         }
         lines.append(line);
     }
@@ -142,12 +160,11 @@ static void BM_DropDownWidthPass100k(benchmark::State &state)
 }
 BENCHMARK(BM_DropDownWidthPass100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same pass over hostile lists: random bytes read as Latin-1, and random
-// characters beyond the Latin letters (every line shaped).
+// The same pass over hostile lists (the variants of Hostile, in order).
 static void BM_DropDownWidthPassHostile100k(benchmark::State &state)
 {
-    const bool beyondLatin = state.range(0) != 0;
-    ComboWindow w(MakeHostileLines(0, beyondLatin), MakeHostileLines(1, beyondLatin));
+    const auto kind = Hostile(state.range(0));
+    ComboWindow w(MakeHostileLines(0, kind), MakeHostileLines(1, kind));
     for (auto _ : state) {
         w.LoadNext();
         const Clock::time_point start = Clock::now();
@@ -155,7 +172,7 @@ static void BM_DropDownWidthPassHostile100k(benchmark::State &state)
         state.SetIterationTime(Seconds(start));
     }
 }
-BENCHMARK(BM_DropDownWidthPassHostile100k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropDownWidthPassHostile100k)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every later opening with the width rule applied: the width comes from the
 // cache.

@@ -16,9 +16,17 @@ QString ColorComboHintText(const QString &line)
 
 int DropDownListWidth(int comboWidth, int rectWidth, const QStringList &items, const TTextWidthMeasure &textWidth)
 {
+    return DropDownListWidth(comboWidth, rectWidth, items, textWidth, {});
+}
+
+int DropDownListWidth(int comboWidth, int rectWidth, const QStringList &items, const TTextWidthMeasure &textWidth,
+                      const TTextWidthMeasure &bound)
+{
     const qint64 half = RoundHalfEven(rectWidth * 0.5);
     qint64 w = comboWidth;
     for (const QString &item : items) {
+        if (bound && qint64(bound(item)) + 55 <= w - 5)
+            continue;
         const qint64 iw = qint64(textWidth(item)) + 55;
         if (w - 5 < iw)
             w = iw + half + 10;

@@ -21,6 +21,12 @@ QString ColorComboHintText(const QString &line);
 // textWidth measures an item's whole text in the combo's font.
 using TTextWidthMeasure = std::function<int(const QString &text)>;
 int DropDownListWidth(int comboWidth, int rectWidth, const QStringList &items, const TTextWidthMeasure &textWidth);
+// The same rule where measuring is costly: `bound` gives, cheaply, a width
+// no smaller than textWidth's for the item, and an item whose bound cannot
+// widen the list is not measured. The result is the same as without the
+// bound as long as the bound holds.
+int DropDownListWidth(int comboWidth, int rectWidth, const QStringList &items, const TTextWidthMeasure &textWidth,
+                      const TTextWidthMeasure &bound);
 
 // The colour of line `index`, or nullopt when the index is outside the list
 // or the line cannot be read.

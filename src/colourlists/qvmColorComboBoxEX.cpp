@@ -8,7 +8,6 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
 #include <QFontMetrics>
-#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
@@ -19,8 +18,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 // The rows of the combo: the lines themselves, shared with whoever handed them
 // over until one of them is rewritten.
@@ -374,9 +375,11 @@ QFont TQVMColorComboBoxEX::MeasureFont() const
     return measured;
 }
 
-TTextWidthMeasure TQVMColorComboBoxEX::CurrentMeasure() const
+TLineWidths TQVMColorComboBoxEX::CurrentMeasure() const
 {
-    return m_measure ? m_measure : LineWidthMeasure(MeasureFont(), this);
+    if (m_measure)
+        return {m_measure, {}};
+    return LineWidths(MeasureFont(), this);
 }
 
 int TQVMColorComboBoxEX::MeasuredDropDownWidth()
@@ -390,10 +393,11 @@ int TQVMColorComboBoxEX::MeasuredDropDownWidth()
     const bool keysMatch = cache.Valid && cache.ListGeneration == m_model->Generation()
                            && cache.ComboWidth == width() && cache.RectWidth == m_rectWidth
                            && cache.Font == measureFont;
-    TTextWidthMeasure measure;
+    std::optional<TLineWidths> measure;
     if (!keysMatch) {
         measure = CurrentMeasure();
-        cache.BeforeLastLine = DropDownListWidth(width(), m_rectWidth, lines.first(split), measure);
+        cache.BeforeLastLine = DropDownListWidth(width(), m_rectWidth, lines.first(split), measure->Measure,
+                                                 measure->Bound);
         cache.ListGeneration = m_model->Generation();
         cache.ComboWidth = width();
         cache.RectWidth = m_rectWidth;
@@ -404,7 +408,8 @@ int TQVMColorComboBoxEX::MeasuredDropDownWidth()
     if (cache.LastLineStale) {
         if (!measure)
             measure = CurrentMeasure();
-        cache.Width = DropDownListWidth(cache.BeforeLastLine, m_rectWidth, lines.sliced(split), measure);
+        cache.Width = DropDownListWidth(cache.BeforeLastLine, m_rectWidth, lines.sliced(split), measure->Measure,
+                                        measure->Bound);
         cache.LastLineStale = false;
     }
     return cache.Width;
@@ -481,80 +486,196 @@ void TQVMColorComboBoxEX::keyReleaseEvent(QKeyEvent *event)
     event->accept();
 }
 
-TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device)
+namespace {
+
+// The advances behind the drop-down width rule, looked up once per character
+// and kept for one pass over a list.
+class TLineWidthMetrics
 {
+public:
+    TLineWidthMetrics(const QFont &font, const QPaintDevice *device)
+        : m_advances(font, device)
+        , m_shaped(font, device)
+        , m_unknownAdvance(2 * m_advances.height())
+    {
+        m_advance.fill(-1);
+        m_admitted.fill(false);
+        // The Latin letters and what every script shares (punctuation,
+        // symbols, combining marks) are always looked up.
+        m_admitted[QChar::Script_Latin] = m_admitted[QChar::Script_Common] = m_admitted[QChar::Script_Inherited] =
+            true;
+    }
+
+    // The width by the rule: the sum of the characters' advances for text
+    // of Latin letters; other text is shaped (its first MaxShapedUnits code
+    // units), within the shaping budget and the scripts looked up, and is
+    // otherwise given its bound.
+    int Measure(const QString &text)
+    {
+        bool plain = true;
+        bool refused = false;
+        const qreal sum = Sum(text, plain, refused);
+        if (plain)
+            return Rounded(sum);
+        if (refused || m_shapingLeft <= 0)
+            return Bounded(sum);
+        qsizetype shaped = std::min(text.size(), MaxShapedUnits);
+        if (shaped < text.size() && text[shaped - 1].isHighSurrogate() && text[shaped].isLowSurrogate())
+            ++shaped;
+        m_shapingLeft -= shaped;
+        const qreal head = m_shaped.horizontalAdvance(text.first(shaped));
+        bool tailPlain = true;
+        return Rounded(head + Sum(QStringView(text).sliced(shaped), tailPlain, refused));
+    }
+
+    // At least the width by the rule (for any text written in real use), at
+    // the cost of a sum of looked-up advances: exact for text of Latin
+    // letters, with room for shaping elsewhere.
+    int Bound(const QString &text)
+    {
+        bool plain = true;
+        bool refused = false;
+        const qreal sum = Sum(text, plain, refused);
+        return plain ? Rounded(sum) : Bounded(sum);
+    }
+
+private:
     // Latin-1 and Latin Extended-A and -B: no contextual shapes, no marks.
-    constexpr char16_t SummedLimit = 0x0250;
-    // Shaping is costly; a line of random bytes or a megabyte-long line must
+    static constexpr char16_t SummedLimit = 0x0250;
+    // Shaping is costly: a line of random bytes or a megabyte-long line must
     // not freeze the first opening of the drop-down. Wider than any screen
     // long before this.
-    constexpr qsizetype MaxShapedUnits = 256;
-    struct Metrics
+    static constexpr qsizetype MaxShapedUnits = 256;
+    // Code units shaped in one pass over a list; the bound stands in for the
+    // rest. Ordinary lists shape only the few lines that could be widest.
+    static constexpr qsizetype ShapingBudget = 16384;
+    // Scripts whose fonts are looked up in one pass besides the Latin
+    // letters and the shared characters: finding the fallback fonts of a
+    // script costs milliseconds, and a list of random characters touches
+    // every script there is. Characters of further scripts are taken as
+    // wide as hardly any glyph is.
+    static constexpr int MaxScripts = 16;
+    // Characters beyond the basic plane looked up in one pass (emoji and
+    // the rarer ideographs); further ones are taken as wide as hardly any
+    // glyph is.
+    static constexpr int MaxAstralCharacters = 4096;
+
+    static constexpr float Unknown = -1;
+    static constexpr float Refused = -2;
+
+    static bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD; }
+
+    static int Rounded(qreal total)
     {
-        Metrics(const QFont &font, const QPaintDevice *device) : Advances(font, device), Shaped(font, device)
-        {
-            Advance.fill(-1);
-        }
-        QFontMetricsF Advances;
-        QFontMetrics Shaped;
-        std::array<qreal, SummedLimit> Advance;
-        QHash<char32_t, qreal> FarAdvance;
-
-        // Control characters (C0, DEL, C1, the soft hyphen) take the width
-        // they are shaped to on their own, wherever they stand.
-        static bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD; }
-
-        qreal AdvanceOf(char16_t u)
-        {
-            qreal &advance = Advance[u];
-            if (advance < 0)
-                advance = IsControl(u) ? Shaped.horizontalAdvance(QString(QChar(u))) : Advances.horizontalAdvance(QChar(u));
-            return advance;
-        }
-
-        qreal FarAdvanceOf(QStringView character)
-        {
-            const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                        : char32_t(character[0].unicode());
-            auto found = FarAdvance.constFind(code);
-            if (found == FarAdvance.constEnd())
-                found = FarAdvance.insert(code, character.size() == 2 ? Advances.horizontalAdvance(character.toString())
-                                                                      : Advances.horizontalAdvance(character[0]));
-            return found.value();
-        }
-    };
-    const auto metrics = std::make_shared<Metrics>(font, device);
-    return [metrics](const QString &text) -> int {
-        qreal total = 0;
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t u = text[i].unicode();
-            if (u >= SummedLimit)
-                break;
-            total += metrics->AdvanceOf(u);
-        }
-        if (i < text.size()) {
-            // Beyond the Latin letters the line is shaped as a whole, up to
-            // MaxShapedUnits (a surrogate pair kept whole); the rest adds its
-            // characters' own advances.
-            qsizetype shaped = text.size() < MaxShapedUnits ? text.size() : MaxShapedUnits;
-            if (shaped < text.size() && text[shaped - 1].isHighSurrogate() && text[shaped].isLowSurrogate())
-                ++shaped;
-            total = metrics->Shaped.horizontalAdvance(text.first(shaped));
-            for (i = shaped; i < text.size(); ++i) {
-                const char16_t u = text[i].unicode();
-                if (u < SummedLimit) {
-                    total += metrics->AdvanceOf(u);
-                    continue;
-                }
-                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-                total += metrics->FarAdvanceOf(QStringView(text).sliced(i, pair ? 2 : 1));
-                if (pair)
-                    ++i;
-            }
-        }
         return int(std::min<qint64>(RoundHalfEven(total), std::numeric_limits<int>::max()));
-    };
+    }
+
+    // Shaping may join, reorder or add glyphs; an eighth and a line height
+    // more leave room for it.
+    int Bounded(qreal sum) const
+    {
+        return int(std::min<qreal>(std::ceil(sum + sum / 8 + m_advances.height()), std::numeric_limits<int>::max()));
+    }
+
+    // Control characters (C0, DEL, C1, the soft hyphen) take the width they
+    // are shaped to on their own, wherever they stand.
+    qreal LatinAdvance(char16_t u)
+    {
+        qreal &advance = m_advance[u];
+        if (advance < 0)
+            advance = IsControl(u) ? m_shaped.horizontalAdvance(QString(QChar(u)))
+                                   : m_advances.horizontalAdvance(QChar(u));
+        return advance;
+    }
+
+    bool Admit(char32_t code)
+    {
+        const int script = QChar::script(code);
+        // Unassigned code points and private use: no font to look for.
+        if (script <= QChar::Script_Unknown || script >= int(m_admitted.size()))
+            return false;
+        if (m_admitted[std::size_t(script)])
+            return true;
+        if (m_admittedCount >= MaxScripts)
+            return false;
+        ++m_admittedCount;
+        m_admitted[std::size_t(script)] = true;
+        return true;
+    }
+
+    // The advance of a character beyond the Latin letters (a surrogate pair
+    // as one), or Refused when it is not looked up.
+    float FarAdvance(QStringView character)
+    {
+        const bool pair = character.size() == 2;
+        const char32_t code = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        // One slot per code point: the basic plane first, all planes once a
+        // character beyond it turns up.
+        const std::size_t needed = pair ? 0x110000 : 0x10000;
+        if (m_far.size() < needed)
+            m_far.resize(needed, Unknown);
+        float &advance = m_far[code];
+        if (advance != Unknown)
+            return advance;
+        // Beyond the basic plane an advance is found by shaping, and there
+        // are a million code points.
+        if (pair && m_astralLookups >= MaxAstralCharacters)
+            return advance = Refused;
+        if (!Admit(code))
+            return advance = Refused;
+        if (!pair)
+            return advance = float(m_advances.horizontalAdvance(character[0]));
+        ++m_astralLookups;
+        return advance = float(m_advances.horizontalAdvance(character.toString()));
+    }
+
+    qreal Sum(QStringView text, bool &plain, bool &refused)
+    {
+        qreal total = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (u < SummedLimit) {
+                total += LatinAdvance(u);
+                continue;
+            }
+            plain = false;
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            const float advance = FarAdvance(text.sliced(i, pair ? 2 : 1));
+            if (advance == Refused) {
+                refused = true;
+                total += m_unknownAdvance;
+            } else {
+                total += advance;
+            }
+            if (pair)
+                ++i;
+        }
+        return total;
+    }
+
+    QFontMetricsF m_advances;
+    QFontMetrics m_shaped;
+    qreal m_unknownAdvance;
+    std::array<qreal, SummedLimit> m_advance;
+    std::vector<float> m_far;
+    int m_astralLookups = 0;
+    std::array<bool, QChar::ScriptCount> m_admitted;
+    int m_admittedCount = 0;
+    qsizetype m_shapingLeft = ShapingBudget;
+};
+
+} // namespace
+
+TLineWidths LineWidths(const QFont &font, const QPaintDevice *device)
+{
+    const auto metrics = std::make_shared<TLineWidthMetrics>(font, device);
+    return {[metrics](const QString &text) { return metrics->Measure(text); },
+            [metrics](const QString &text) { return metrics->Bound(text); }};
+}
+
+TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device)
+{
+    return LineWidths(font, device).Measure;
 }
 
 QStringList DesignColorList()

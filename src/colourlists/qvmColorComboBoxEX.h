@@ -12,6 +12,7 @@ class QPaintDevice;
 class QPainter;
 class QPalette;
 class TColorListModel;
+struct TLineWidths;
 
 // The named-colour combo box: a drop-down list showing a colour list, one
 // item per colour-list line, each painted as a colour swatch with the
@@ -146,7 +147,7 @@ private:
     void UpdateHTMLcolorFromSelection();
     void Repaint();
     QFont MeasureFont() const;
-    TTextWidthMeasure CurrentMeasure() const;
+    TLineWidths CurrentMeasure() const;
     int HeightFor(int contentHeight) const;
 
     TColorListModel *m_model = nullptr;
@@ -179,14 +180,34 @@ private:
 };
 
 // The width of a line as the drop-down width rule measures it in the given
-// font: the sum of its characters' advances, without kerning, as a window's
-// text-extent call gives it; a control character (C0, DEL, C1, the soft
-// hyphen) counts as wide as it is shaped on its own. Text with characters
-// whose shape depends on their neighbours (anything beyond the Latin letters,
-// combining marks) is measured shaped as a whole instead, its first 256 code
-// units at most; characters after those add their own advances. The advances
-// are looked up once per character, so a pass over 100,000 lines stays short
-// whatever the lines hold.
+// font (Measure), and a cheap width no smaller than that (Bound), sharing
+// the advances they look up; for one pass over a list.
+//
+// Measure: for text of Latin letters (below U+0250), the sum of its
+// characters' advances, without kerning, as a window's text-extent call
+// gives it; a control character (C0, DEL, C1, the soft hyphen) counts as
+// wide as it is shaped on its own. Text with characters whose shape depends
+// on their neighbours (anything beyond the Latin letters, combining marks)
+// is measured shaped as a whole instead, its first 256 code units at most;
+// characters after those add their own advances.
+//
+// Bound: the same sum for text of Latin letters; for other text the sum of
+// its characters' own advances with room for what shaping adds.
+//
+// The work of a pass is bounded whatever the lines hold: advances are looked
+// up once per character, the fonts of at most 16 scripts besides the Latin
+// letters and the shared characters are looked up, and at most 4,096
+// characters beyond the basic plane (characters of further scripts or beyond
+// that number, unassigned and private-use characters count twice a line
+// height); at most 16,384 code units are shaped. Text that would exceed
+// these limits is given its bound as its width.
+struct TLineWidths
+{
+    TTextWidthMeasure Measure;
+    TTextWidthMeasure Bound;
+};
+TLineWidths LineWidths(const QFont &font, const QPaintDevice *device = nullptr);
+// LineWidths' Measure alone.
 TTextWidthMeasure LineWidthMeasure(const QFont &font, const QPaintDevice *device = nullptr);
 
 // The lines the main window's combo holds before a list is opened: the 455

@@ -107,21 +107,34 @@ TEditRow TEditListController::Row(int i) const
 
 // Selection ------------------------------------------------------------------------
 
-void TEditListController::SelectLine(int row)
+// SelectedIndex, RowColor, the remembered texts and the swatch for the line
+// at row; an empty row (and SelectedIndex -1) when it is outside the list.
+TEditRow TEditListController::TakeLine(int row)
 {
     if (row < 0 || row >= EditedList.size()) {
         SelectedIndex = -1;
-        emit LineSelected(-1, QString(), QString(), m_swatch);
-        return;
+        return TEditRow();
     }
     SelectedIndex = row;
-    const TEditRow r = Row(row);
+    TEditRow r = Row(row);
     if (r.HasColor)
         RowColor = r.Color;
     RememberedValueText = TrimBlanksAndControls(r.Value);
     RememberedNameText = TrimBlanksAndControls(r.Name);
     m_swatch = RowColor;
-    emit LineSelected(row, r.Name, r.Value, m_swatch);
+    return r;
+}
+
+void TEditListController::SelectLine(int row)
+{
+    const TEditRow r = TakeLine(row);
+    emit LineSelected(SelectedIndex, r.Name, r.Value, m_swatch);
+}
+
+void TEditListController::ShowLineInBoxes(int row)
+{
+    const TEditRow r = TakeLine(row);
+    emit BoxesRefreshed(SelectedIndex, r.Name, r.Value, m_swatch);
 }
 
 // Line editing ---------------------------------------------------------------------

@@ -98,6 +98,12 @@ public:
     void SelectLine(int row);
     // The colour of the swatch (NewColorPanel).
     TGraphicsColor SwatchColor() const { return m_swatch; }
+    // After a command moved, removed or rewrote lines: the name and value
+    // boxes and the swatch show the line now at row (nothing, and
+    // SelectedIndex -1, when row is outside the list), so the next keystroke
+    // renames the line the boxes show. The view's selection is left alone
+    // (BoxesRefreshed, not LineSelected).
+    void ShowLineInBoxes(int row);
 
     // Line editing ----------------------------------------------------------------
     // The name of the line at SelectedIndex := name (QuoteNameIfNeeded), its
@@ -140,6 +146,8 @@ public:
     // Loading ---------------------------------------------------------------------
     // The list file as the editor resolves it (a bare name in the current folder).
     QString CurrentListPath() const;
+    // The encoding the edited list's file was read in (and is written back in).
+    TListEncoding Encoding() const { return m_encoding; }
     // EditedList := the lines of CurrentListFile, EditBackupList the same;
     // the undo memory emptied, ListChanged false, duplicates invalid.
     // A file that cannot be read shows its error and changes nothing (false).
@@ -204,6 +212,9 @@ signals:
     void LineSelected(int row, const QString &name, const QString &value, TGraphicsColor color);
     // The swatch's colour changed without a new selection.
     void SwatchChanged(TGraphicsColor color);
+    // ShowLineInBoxes ran: the boxes and the swatch show this line (row -1:
+    // none, empty texts); the view's selection stays as it is.
+    void BoxesRefreshed(int row, const QString &name, const QString &value, TGraphicsColor color);
     // The editor reloaded after a new file became current: duplicate results
     // are gone and the first tab is to be shown.
     void ListReloaded();
@@ -217,6 +228,7 @@ private:
     int Replay(bool undo);
     void AfterChange(bool countChanged, int first, int last, bool linesMoved);
     void SelectAfterReload(int preferredRow);
+    TEditRow TakeLine(int row);
 
     TEditListHost *m_host = nullptr;
     bool m_listChanged = false;

@@ -1,5 +1,6 @@
 #include "editlistunit.h"
 
+#include "EditListCommands.h"
 #include "EditListGlobals.h"
 #include "EditListModel.h"
 #include "ExportPage.h"
@@ -128,6 +129,7 @@ TEditListForm::TEditListForm(QWidget *parent)
     setWindowTitle(QStringLiteral("Edit Color List"));
     m_controller = new TEditListController(m_host.get(), this);
     m_model = new TEditListModel(m_controller, this);
+    m_commands = new TEditListCommands(m_controller, this);
     CreateControls();
     ConnectHandlers();
 
@@ -232,9 +234,11 @@ void TEditListForm::CreateControls()
     btnFont = MakeButton(Panel1, "btnFont", QStringLiteral("Select Font Listview"));
     header->addWidget(btnFont);
 
-    // The list and the line editors.
-    auto *page = new QVBoxLayout(EditColorsPage);
-    page->setContentsMargins(6, 6, 6, 6);
+    // The list and the line editors, the command buttons on their right.
+    auto *pageRow = new QHBoxLayout(EditColorsPage);
+    pageRow->setContentsMargins(6, 6, 6, 6);
+    auto *page = new QVBoxLayout();
+    pageRow->addLayout(page, 1);
     ListView = new QTableView(EditColorsPage);
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->setModel(m_model);
@@ -280,6 +284,10 @@ void TEditListForm::CreateControls()
     NewColorPanel->setFixedSize(62, 62);
     edits->addWidget(NewColorPanel, 0, 2, 2, 1);
     page->addLayout(edits);
+    pnCommandButtons = new QWidget(EditColorsPage);
+    pnCommandButtons->setObjectName(QStringLiteral("pnCommandButtons"));
+    pageRow->addWidget(pnCommandButtons);
+    CreateCommandControls(pnCommandButtons);
     for (QWidget *pageWidget : {DuplicateColorsPage, ConvertColorsPage, OtherListsPage})
         new QVBoxLayout(pageWidget);
     ExportPage = new TExportPage(nullptr, OtherListsPage);
@@ -308,16 +316,8 @@ void TEditListForm::CreateControls()
         bar->addWidget(b);
     layout->addWidget(Panel3);
 
-    // The commands of the list's popup menu.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    MenuItem12 = PopupMenu1->addAction(QStringLiteral("Copy Color to Clipboard"));
-    MenuItem12->setObjectName(QStringLiteral("MenuItem12"));
-    act_saveas = PopupMenu1->addAction(QStringLiteral("Save Color List as ..."));
-    act_saveas->setObjectName(QStringLiteral("act_saveas"));
-    PopupMenu1->addSeparator();
-    MenuUndoAllChanges = PopupMenu1->addAction(QStringLiteral("Undo all Changes"));
-    MenuUndoAllChanges->setObjectName(QStringLiteral("MenuUndoAllChanges"));
+    // The action list, the buttons bound to it and the list's popup menu.
+    CreateActions();
 }
 
 void TEditListForm::ConnectHandlers()
@@ -330,12 +330,7 @@ void TEditListForm::ConnectHandlers()
     bind(BtnCLose, &QPushButton::clicked, &TEditListForm::BtnCLoseClick);
     bind(btnUndoChanges, &QPushButton::clicked, &TEditListForm::btnUndoChangesClick);
     bind(MenuUndoAllChanges, &QAction::triggered, &TEditListForm::btnUndoChangesClick);
-    bind(act_saveas, &QAction::triggered, &TEditListForm::btnSaveAsClick);
-    bind(MenuItem12, &QAction::triggered, &TEditListForm::MenuItem12Click);
     bind(btnFont, &QPushButton::clicked, &TEditListForm::btnFontClick);
-    bind(btnUndo, &QPushButton::clicked, &TEditListForm::btnUndoClick);
-    bind(btnRedo, &QPushButton::clicked, &TEditListForm::btnRedoClick);
-    bind(btnReset, &QPushButton::clicked, &TEditListForm::btnResetClick);
     bind(cbShowColorValues, &QCheckBox::clicked, &TEditListForm::cbShowColorValuesClick);
     bind(CopyAsCLE, &QComboBox::activated, &TEditListForm::CopyAsCLEChange);
     bind(NewColorPanel, &TColorPanel::clicked, &TEditListForm::NewColorPanelClick);
@@ -378,6 +373,7 @@ void TEditListForm::ConnectHandlers()
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 [this] { RunGuarded([this] { RefreshEditorButtons(); }); });
+    ConnectCommandHandlers();
 }
 
 void TEditListForm::ApplySettings()
@@ -700,27 +696,25 @@ void TEditListForm::btnFontClick()
 
 void TEditListForm::btnUndoClick()
 {
-    const int row = m_controller->Undo();
-    if (row >= 0)
-        m_controller->SelectLine(row);
+    act_undoExecute();
 }
 
 void TEditListForm::btnRedoClick()
 {
-    const int row = m_controller->Redo();
-    if (row >= 0)
-        m_controller->SelectLine(row);
+    act_redoExecute();
 }
 
 void TEditListForm::btnResetClick()
 {
-    m_controller->ClearUndoMemory();
+    act_resetExecute();
 }
 
 // Events -----------------------------------------------------------------------------------------
 
 bool TEditListForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (CommandEventFilter(watched, event))
+        return true;
     if (watched == CopyAsCLE && event->type() == QEvent::Wheel)
         return true;
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {

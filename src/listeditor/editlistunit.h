@@ -20,9 +20,11 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class TColorPanel;
+class TEditListCommands;
 class TEditListModel;
 class TExportPage;
 class TImportPage;
+class TSortIndicatorHeader;
 
 // The colour-list editor window. Created once at start-up, shown beside the
 // main window on request. Its logic lives in TEditListController (Controller());
@@ -39,6 +41,7 @@ public:
 
     TEditListController *Controller() const { return m_controller; }
     TEditListModel *ListModel() const { return m_model; }
+    TEditListCommands *Commands() const { return m_commands; }
 
     // Routines the rest of the program calls -------------------------------------
     void SetChanged(bool value);
@@ -84,6 +87,28 @@ public:
     void btnRedoClick();
     void btnResetClick();
 
+    // Sorting, bulk commands, undo, navigation, keys and dragging (EditListFormCommands.cpp)
+    void ListViewColumnClick(int column);
+    // The main window's stack sort flipped lSortColorLD.
+    void ColorSortMadeElsewhere();
+    void BtnCapitalizeColorsClick();
+    void BtnLowerCaseColorsClick();
+    void BtnUPPERCaseColorsClick();
+    void BtnRemoveSpacesClick();
+    void BtnReplNamesValuesClick();
+    void InvertColors();
+    void BtnDelItemsClick();
+    void btnNewColorListClick();
+    void act_undoExecute();
+    void act_redoExecute();
+    void act_resetExecute();
+    void MenuItem14Click();
+    void btnFirstClick();
+    void btnLastClick();
+    void ListViewKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // The rows selected in ListView, ascending.
+    QList<int> SelectedRows() const;
+
     // The settings as read at creation and kept for the controls that later
     // tabs add; FormDeactivate writes them back with the controls' values.
     TEditListSettings Settings;
@@ -125,6 +150,38 @@ public:
     QAction *act_saveas = nullptr;
     QAction *MenuItem12 = nullptr;
     QAction *MenuUndoAllChanges = nullptr;
+    // The action list (ActionList1) and the controls bound to it.
+    QList<QAction *> ActionList1;
+    QAction *act_capitalize = nullptr;
+    QAction *act_UPPERCASE = nullptr;
+    QAction *act_lowercase = nullptr;
+    QAction *act_removespaces = nullptr;
+    QAction *act_replacenamesvalues = nullptr;
+    QAction *act_invertcolors = nullptr;
+    QAction *act_newcolorlist = nullptr;
+    QAction *act_delselectedcolors = nullptr;
+    QAction *act_copycolortoclipboard = nullptr;
+    QAction *act_opencolorfile = nullptr;
+    QAction *act_undo = nullptr;
+    QAction *act_redo = nullptr;
+    QAction *act_reset = nullptr;
+    QAction *MenuItem14 = nullptr;
+    QWidget *pnCommandButtons = nullptr;
+    QWidget *pnNavigation = nullptr;
+    QPushButton *btnFirst = nullptr;
+    QPushButton *btnPrevious = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnLast = nullptr;
+    QPushButton *BtnCapitalizeColors = nullptr;
+    QPushButton *BtnUPPERCaseColors = nullptr;
+    QPushButton *BtnLowerCaseColors = nullptr;
+    QPushButton *BtnRemoveSpaces = nullptr;
+    QPushButton *BtnReplNamesValues = nullptr;
+    QPushButton *BtnInvertColors = nullptr;
+    QPushButton *BtnDelItems = nullptr;
+    QPushButton *btnNewColorList = nullptr;
+    QPushButton *btnSaveAs = nullptr;
+    TSortIndicatorHeader *ListViewHeader = nullptr;
     // The content area of each tab below its header, for the tabs' own controls.
     QWidget *EditColorsPage = nullptr;
     QWidget *DuplicateColorsPage = nullptr;
@@ -156,9 +213,23 @@ private:
     void ShowSelectedLine(int row, const QString &name, const QString &value, TGraphicsColor color);
     void SetBoxText(QLineEdit *box, const QString &text);
     void MoveHeaderControls(int tab);
+    // EditListFormCommands.cpp
+    void CreateCommandControls(QWidget *rightPanel);
+    void CreateActions();
+    void ConnectCommandHandlers();
+    bool CommandEventFilter(QObject *watched, QEvent *event);
+    bool ListViewDragEvent(QEvent *event);
+    void StartRowDrag();
+    void ShowRow(int row);
 
     TEditListController *m_controller = nullptr;
     TEditListModel *m_model = nullptr;
+    TEditListCommands *m_commands = nullptr;
+    KeyUpTracker m_listViewKeys;
+    // A press on a row moved far enough: the drag starts once the platform's
+    // start distance is reached too.
+    bool m_dragPending = false;
+    QPoint m_dragPress;
     std::unique_ptr<TEditListHost> m_host;
     // Set when the window lost the activation to one of its own modal boxes
     // or dialogs; the activation that follows is a return from it.

@@ -17,6 +17,8 @@
 #include "controls/PanelUndoRedo.h"
 #include "controls/StackButton.h"
 #include "controls/StackPanel.h"
+#include "listeditor/editlistunit.h"
+#include "Application.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -100,6 +102,9 @@ void TMainForm::SortStackBrightness()
     TStackColors colors = SlotColors();
     ::SortStackBrightness(colors, StackList, lSortColorLD);
     ShowSlotColors(colors);
+    // The editor's colour sorts share the direction: its value column shows it.
+    if (EditListForm)
+        EditListForm->ColorSortMadeElsewhere();
 }
 
 void TMainForm::pmAlgemeenPopup()

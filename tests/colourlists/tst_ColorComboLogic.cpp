@@ -56,6 +56,30 @@ private slots:
         };
         QCOMPARE(DropDownListWidth(comboWidth, rectWidth, items, measure), width);
         QCOMPARE(measured, items); // every item, once, in order
+
+        // A bound no smaller than the measure never changes the width,
+        // however loose it is.
+        const auto exact = [](const QString &text) { return text.toInt(); };
+        for (int slack : {0, 1, 60, 100000}) {
+            const auto bound = [slack](const QString &text) { return text.toInt() + slack; };
+            QCOMPARE(DropDownListWidth(comboWidth, rectWidth, items, exact, bound), width);
+        }
+    }
+
+    void dropDownWidthMeasuresOnlyItemsThatCouldWiden()
+    {
+        const QStringList items{QStringLiteral("300"), QStringLiteral("10"), QStringLiteral("200"),
+                                QStringLiteral("353"), QStringLiteral("354"), QStringLiteral("5")};
+        QStringList measured;
+        const auto measure = [&measured](const QString &text) {
+            measured.append(text);
+            return text.toInt();
+        };
+        const auto exact = [](const QString &text) { return text.toInt(); };
+        // 300 gives 413; 353 + 55 is 408, not beyond 413 - 5; 354 is.
+        QCOMPARE(DropDownListWidth(182, 95, items, measure, exact), 467);
+        QCOMPARE(measured, (QStringList{QStringLiteral("300"), QStringLiteral("354")}));
+        QCOMPARE(DropDownListWidth(182, 95, items, exact), 467);
     }
 
     void comboItemColor()

@@ -9,11 +9,13 @@
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -97,6 +99,59 @@ QStringList DesignLines()
     for (std::string_view entry : BuiltInColorListsData::ColorsList())
         lines.append(QString::fromLatin1(entry.data(), qsizetype(entry.size())));
     lines.append(QStringLiteral("More,200 200 200"));
+    return lines;
+}
+
+// The width of a line by the drop-down width rule, computed the long way:
+// Latin letters (below U+0250) summed character by character, a control
+// character as wide as it is shaped alone; any other text shaped, its first
+// 256 code units (a surrogate pair kept whole), the rest summed.
+int ReferenceLineWidth(const QFont &font, const QString &text)
+{
+    const QFontMetrics shaped(font);
+    const QFontMetricsF advances(font);
+    const auto advance = [&](QStringView c) -> qreal {
+        const char16_t u = c[0].unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD)
+            return shaped.horizontalAdvance(c.toString());
+        return c.size() == 2 ? advances.horizontalAdvance(c.toString()) : advances.horizontalAdvance(c[0]);
+    };
+    const auto sum = [&](QStringView part) {
+        qreal total = 0;
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const bool pair = part[i].isHighSurrogate() && i + 1 < part.size() && part[i + 1].isLowSurrogate();
+            total += advance(part.sliced(i, pair ? 2 : 1));
+            if (pair)
+                ++i;
+        }
+        return total;
+    };
+    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+    if (latin)
+        return int(std::nearbyint(sum(text)));
+    qsizetype head = std::min<qsizetype>(text.size(), 256);
+    if (head < text.size() && text[head - 1].isHighSurrogate() && text[head].isLowSurrogate())
+        ++head;
+    return int(std::nearbyint(shaped.horizontalAdvance(text.first(head)) + sum(QStringView(text).sliced(head))));
+}
+
+// Lines of random characters of the basic plane beyond the Latin letters,
+// 1 to 255 long, after a valid first line.
+QStringList RandomLinesBeyondLatin(int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QStringList lines{QStringLiteral("Snow,255 250 250")};
+    while (lines.size() < count) {
+        QString line(1 + int(random.bounded(255)), Qt::Uninitialized);
+        for (QChar &c : line) {
+            char16_t u = 0;
+            do
+                u = char16_t(0x0250 + random.bounded(0xFFFE - 0x0250));
+            while (QChar::isSurrogate(u));
+            c = QChar(u);
+        }
+        lines.append(line);
+    }
     return lines;
 }
 
@@ -640,6 +695,63 @@ private slots:
 
         host.combo.SetColorList({QStringLiteral("Snow,255 250 250")});
         QCOMPARE(host.combo.MeasuredDropDownWidth(), 182);
+    }
+
+    // Lists as people write them: the width is the one the rule gives with
+    // every line measured in full.
+    void dropDownWidthOfOrdinaryLists_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("the built-in list") << DesignLines();
+        QStringList accents = DesignLines();
+        accents.append(QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e tr\u00E8s fonc\u00E9e et un peu longue,255 253 208"));
+        accents.append(QStringLiteral("Tab\tin the name,1 2 3"));
+        QTest::newRow("Latin letters and a tab") << accents;
+        QStringList scripts;
+        const QStringList names{
+            QStringLiteral("\u039A\u03CC\u03BA\u03BA\u03B9\u03BD\u03BF"),
+            QStringLiteral("\u0623\u062D\u0645\u0631 \u062F\u0627\u0643\u0646"),
+            QStringLiteral("\u65E5\u672C\u306E\u8272\u3001\u3068\u3066\u3082\u6FC3\u3044\u8D64"),
+            QStringLiteral("\u041A\u0440\u0430\u0441\u043D\u044B\u0439 \u2014 \u0442\u0451\u043C\u043D\u044B\u0439"),
+            QStringLiteral("Cre\u0300me \u2019 \u20AC \U0001F534"),
+            QStringLiteral("Snow"),
+        };
+        for (int i = 0; i < 3000; ++i)
+            scripts.append(names.at(i % names.size()).repeated(1 + i % 5) + QStringLiteral(",%1 %2 %3").arg(i % 256).arg(i % 7).arg(i % 11));
+        QTest::newRow("Greek, Arabic, Japanese, Cyrillic, marks and emoji") << scripts;
+        QStringList longLine = DesignLines();
+        longLine.insert(10, QStringLiteral("\u039A\u03CC\u03BA\u03BA\u03B9\u03BD\u03BF ").repeated(60) + QStringLiteral(",1 2 3"));
+        QTest::newRow("a line of 480 Greek characters") << longLine;
+    }
+    void dropDownWidthOfOrdinaryLists()
+    {
+        QFETCH(QStringList, lines);
+        Host host;
+        ApplyMainWindowDesign(host.combo);
+        host.combo.SetColorList(lines);
+        host.ShowAndWait();
+        QFont measureFont(host.combo.font().families());
+        measureFont.setPointSizeF(host.combo.font().pointSizeF());
+        const int expected = DropDownListWidth(182, 95, lines, [&measureFont](const QString &text) {
+            return ReferenceLineWidth(measureFont, text);
+        });
+        QCOMPARE(host.combo.MeasuredDropDownWidth(), expected);
+    }
+
+    // Random characters of every script: the list is at least as wide as
+    // every line needs.
+    void dropDownWidthOfRandomCharacters()
+    {
+        Host host;
+        ApplyMainWindowDesign(host.combo);
+        const QStringList lines = RandomLinesBeyondLatin(150, 4711);
+        host.combo.SetColorList(lines);
+        host.ShowAndWait();
+        QFont measureFont(host.combo.font().families());
+        measureFont.setPointSizeF(host.combo.font().pointSizeF());
+        const int width = host.combo.MeasuredDropDownWidth();
+        for (const QString &line : lines)
+            QVERIFY(ReferenceLineWidth(measureFont, line) + 55 <= width - 5);
     }
 
     void lineWidthMeasure_data()

@@ -3,6 +3,7 @@
 #include "EditListCommands.h"
 #include "EditListGlobals.h"
 #include "EditListModel.h"
+#include "ExportPage.h"
 #include "ImportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
@@ -294,6 +295,8 @@ void TEditListForm::CreateControls()
     CreateCommandControls(pnCommandButtons);
     for (QWidget *pageWidget : {DuplicateColorsPage, ConvertColorsPage, OtherListsPage})
         new QVBoxLayout(pageWidget);
+    ExportPage = new TExportPage(nullptr, OtherListsPage);
+    OtherListsPage->layout()->addWidget(ExportPage);
 
     // The bottom bar.
     Panel3 = new QWidget(this);
@@ -396,6 +399,7 @@ void TEditListForm::ApplySettings()
     ListView->setFont(FontRecordToQFont(font));
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionBehavior(OptRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ExportPage->ApplySettings(Settings);
 }
 
 void TEditListForm::CollectSettings()
@@ -411,6 +415,7 @@ void TEditListForm::CollectSettings()
     if (cbHowToSort->currentIndex() >= 0)
         Settings.Sorting = cbHowToSort->currentIndex();
     Settings.iWichTab = PageControl1->currentIndex();
+    ExportPage->CollectSettings(Settings);
 }
 
 // Routines the rest of the program calls ---------------------------------------------

@@ -51,24 +51,12 @@ bool ReadWithSplitter(QStringView line, const QString &separator1, const QString
 // when the combo paints and when a colour is looked up in the whole list.
 bool ReadPlain(QStringView line, QChar separator1, QChar separator2, QString *name, qint32 (&rgb)[3])
 {
-    const qsizetype nameEnd = line.indexOf(separator1);
-    if (nameEnd < 0)
+    QStringView nameField;
+    QStringView valueField;
+    if (!ReadUnquotedLineFields(line, separator1, separator2, nameField, valueField, rgb))
         return false;
-    QStringView value = line.sliced(nameEnd + 1);
-    const qsizetype valueEnd = value.indexOf(separator1);
-    if (valueEnd >= 0)
-        value.truncate(valueEnd);
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype partEnd = value.indexOf(separator2);
-        if (partEnd < 0 && i < 2)
-            return false;
-        if (!TryStrToInt(partEnd < 0 ? value : value.first(partEnd), rgb[i]))
-            return false;
-        if (partEnd >= 0)
-            value = value.sliced(partEnd + 1);
-    }
     if (name)
-        *name = line.first(nameEnd).toString();
+        *name = nameField.toString();
     return true;
 }
 
@@ -81,6 +69,31 @@ bool ReadLine(QStringView line, const QString &separator1, const QString &separa
 }
 
 } // namespace
+
+bool ReadUnquotedLineFields(QStringView line, QChar separator1, QChar separator2, QStringView &name,
+                            QStringView &value, qint32 (&rgb)[3])
+{
+    const qsizetype nameEnd = line.indexOf(separator1);
+    if (nameEnd < 0)
+        return false;
+    QStringView rest = line.sliced(nameEnd + 1);
+    const qsizetype valueEnd = rest.indexOf(separator1);
+    if (valueEnd >= 0)
+        rest.truncate(valueEnd);
+    const QStringView valueField = rest;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype partEnd = rest.indexOf(separator2);
+        if (partEnd < 0 && i < 2)
+            return false;
+        if (!TryStrToInt(partEnd < 0 ? rest : rest.first(partEnd), rgb[i]))
+            return false;
+        if (partEnd >= 0)
+            rest = rest.sliced(partEnd + 1);
+    }
+    name = line.first(nameEnd);
+    value = valueField;
+    return true;
+}
 
 std::optional<TColorListLine> TColorListLine::Read(QStringView line, const QString &separator1,
                                                    const QString &separator2)
@@ -140,7 +153,7 @@ QString QuoteString(QStringView text, QChar quote)
     return result;
 }
 
-QString TrimBlanksAndControls(QStringView text)
+QStringView TrimmedOfBlanksAndControls(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -148,7 +161,12 @@ QString TrimBlanksAndControls(QStringView text)
         ++first;
     while (last > first && text[last - 1].unicode() <= 0x20)
         --last;
-    return text.mid(first, last - first).toString();
+    return text.sliced(first, last - first);
+}
+
+QString TrimBlanksAndControls(QStringView text)
+{
+    return TrimmedOfBlanksAndControls(text).toString();
 }
 
 QString QuoteNameIfNeeded(QStringView name, QStringView separator)

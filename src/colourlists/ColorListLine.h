@@ -47,6 +47,13 @@ bool IsColorListLine(QStringView line);
 // Field 1 of a line split at the separator, quotes resolved (the name).
 QString ReadLineName(QStringView line, const QString &separator1 = ListSeparator1);
 
+// A line without double quotes, with one-character separators, read without
+// the splitter: the name and value fields as slices of the line (the value
+// field ends at the next separator1) and the first three value parts as
+// integers; false when the line does not read that way.
+bool ReadUnquotedLineFields(QStringView line, QChar separator1, QChar separator2, QStringView &name,
+                            QStringView &value, qint32 (&rgb)[3]);
+
 // The colour of a line (see TColorListLine::Read), or nullopt.
 std::optional<TGraphicsColor> ReadLineColor(QStringView line,
                                             const QString &separator1 = ListSeparator1,
@@ -59,6 +66,8 @@ QString QuoteString(QStringView text, QChar quote);
 // Removes leading and trailing blanks and control characters (every
 // character up to U+0020), nothing else.
 QString TrimBlanksAndControls(QStringView text);
+// The same as a view into the text.
+QStringView TrimmedOfBlanksAndControls(QStringView text);
 
 // A name as it is written into a line: trimmed, and enclosed in double quotes
 // (QuoteString) when it holds the separator or a double quote.

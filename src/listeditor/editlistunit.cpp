@@ -3,6 +3,7 @@
 #include "EditListCommands.h"
 #include "EditListGlobals.h"
 #include "EditListModel.h"
+#include "ExportPage.h"
 #include "ImportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
@@ -148,7 +149,12 @@ TEditListForm::TEditListForm(QWidget *parent)
     resize(815, 690);
 }
 
-TEditListForm::~TEditListForm() = default;
+TEditListForm::~TEditListForm()
+{
+    // The host goes before the controls: a row still being renamed in place
+    // is committed while they are torn down, and must not reach it.
+    m_controller->DetachHost();
+}
 
 // Building the window ------------------------------------------------------------
 
@@ -289,6 +295,8 @@ void TEditListForm::CreateControls()
     CreateCommandControls(pnCommandButtons);
     for (QWidget *pageWidget : {DuplicateColorsPage, ConvertColorsPage, OtherListsPage})
         new QVBoxLayout(pageWidget);
+    ExportPage = new TExportPage(nullptr, OtherListsPage);
+    OtherListsPage->layout()->addWidget(ExportPage);
 
     // The bottom bar.
     Panel3 = new QWidget(this);
@@ -391,6 +399,7 @@ void TEditListForm::ApplySettings()
     ListView->setFont(FontRecordToQFont(font));
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionBehavior(OptRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ExportPage->ApplySettings(Settings);
 }
 
 void TEditListForm::CollectSettings()
@@ -406,6 +415,7 @@ void TEditListForm::CollectSettings()
     if (cbHowToSort->currentIndex() >= 0)
         Settings.Sorting = cbHowToSort->currentIndex();
     Settings.iWichTab = PageControl1->currentIndex();
+    ExportPage->CollectSettings(Settings);
 }
 
 // Routines the rest of the program calls ---------------------------------------------

@@ -22,6 +22,7 @@ class QTableView;
 class TColorPanel;
 class TEditListCommands;
 class TEditListModel;
+class TExportPage;
 class TImportPage;
 class TSortIndicatorHeader;
 
@@ -186,6 +187,8 @@ public:
     QWidget *DuplicateColorsPage = nullptr;
     QWidget *ConvertColorsPage = nullptr;
     QWidget *OtherListsPage = nullptr;
+    // The content of the tab "Create Other Lists": the CSS and palette exports.
+    TExportPage *ExportPage = nullptr;
 
     // A file dropped while the import tab is shown, when its extension is not
     // refused. The import tab connects to it (it becomes the import source).

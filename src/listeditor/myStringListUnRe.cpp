@@ -1,5 +1,6 @@
 #include "myStringListUnRe.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,49 @@ bool IsLine(const QStringList &list, int index)
     return index >= 0 && index < list.size();
 }
 
+// The same strings: the same text, most often the very same string.
+bool SameBlock(const QStringList &list, qsizetype start, const QStringList &block)
+{
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        const QString &a = list.at(start + i);
+        const QString &b = block.at(i);
+        if (a.size() != b.size())
+            return false;
+        if (a.constData() != b.constData() && a != b)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+TListSnapshot TListSnapshot::Take(const QStringList &list, const TListSnapshot *like)
+{
+    TListSnapshot snapshot;
+    snapshot.m_size = list.size();
+    snapshot.m_blocks.reserve((list.size() + BlockLines - 1) / BlockLines);
+    for (qsizetype start = 0, b = 0; start < list.size(); start += BlockLines, ++b) {
+        const qsizetype length = std::min(BlockLines, list.size() - start);
+        if (like && b < like->m_blocks.size()) {
+            const QStringList &old = like->m_blocks.at(b);
+            if (old.size() == length && SameBlock(list, start, old)) {
+                snapshot.m_blocks.append(old);
+                continue;
+            }
+        }
+        snapshot.m_blocks.append(list.mid(start, length));
+    }
+    return snapshot;
+}
+
+QStringList TListSnapshot::Lines() const
+{
+    QStringList lines;
+    lines.reserve(m_size);
+    for (const QStringList &block : m_blocks)
+        lines.append(block);
+    return lines;
+}
 
 void TmyStringListUndoRedo::PushState(std::deque<TStringState> &stack, TStringState state, int limit)
 {
@@ -60,10 +103,21 @@ void TmyStringListUndoRedo::RecordMove(const QStringList &list, int newIndex, in
     RecordState(state);
 }
 
+const TListSnapshot *TmyStringListUndoRedo::RecentSnapshot() const
+{
+    // Whole-list commands follow each other; a few line records between
+    // them do not hide the last snapshot.
+    int looked = 0;
+    for (auto it = m_undo.rbegin(); it != m_undo.rend() && looked < 64; ++it, ++looked)
+        if (it->StateKind == skReplaceText)
+            return &it->SavedLines;
+    return nullptr;
+}
+
 void TmyStringListUndoRedo::RecordText(const QStringList &list, bool groupStart)
 {
     TStringState state;
-    state.SavedLines = list;
+    state.SavedLines = TListSnapshot::Take(list, RecentSnapshot());
     state.StateKind = skReplaceText;
     state.GroupStart = groupStart;
     RecordState(state);
@@ -122,7 +176,10 @@ bool TmyStringListUndoRedo::Apply(QStringList &list, TStringState &moved, const 
         return true;
     }
     case skReplaceText:
-        moved.SavedLines = std::exchange(list, state.SavedLines);
+        // The list before the replay differs from the snapshot only where the
+        // command changed it: the two share the other blocks.
+        moved.SavedLines = TListSnapshot::Take(list, &state.SavedLines);
+        list = state.SavedLines.Lines();
         return true;
     }
     return false;

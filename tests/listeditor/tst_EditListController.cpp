@@ -653,6 +653,64 @@ private slots:
         editor->Undo();
         QCOMPARE(EditedList, EditBackupList);
     }
+
+    void changedFlagSeesAListRewrittenPastTheChangeCalls()
+    {
+        openWith(threeColours);
+        // A command that records the whole list and then assigns its result.
+        editor->slUndoRedoVM.RecordText(EditedList, true);
+        EditedList = QStringList({"Navy,0 0 128", "Red,255 0 0", "Snow,255 250 250"});
+        editor->SetChanged(true);
+        // A rename and its undo leave the rewritten list, which still differs.
+        QVERIFY(editor->ReplaceLines({1}, {"Crimson,220 20 60"}));
+        editor->Undo();
+        QCOMPARE(EditedList.at(1), QStringLiteral("Red,255 0 0"));
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QCOMPARE(EditedList, EditBackupList);
+        QVERIFY(!editor->ListChanged());
+    }
+
+    void changedFlagAfterUndoFollowsTheList()
+    {
+        openWith(threeColours);
+        const QStringList read = EditedList;
+        // A line renamed and renamed back: two records, the list as read.
+        QVERIFY(editor->ReplaceLines({0}, {"Ivory,255 255 240"}));
+        QVERIFY(editor->ReplaceLines({0}, {"Snow,255 250 250"}));
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // A move and a rename, undone and redone.
+        QVERIFY(editor->MoveLine(0, 2));
+        QVERIFY(editor->ReplaceLines({1}, {"Crimson,220 20 60"}));
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QCOMPARE(EditedList, read);
+        QVERIFY(!editor->ListChanged());
+        editor->Redo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // A deletion and a whole-list command.
+        QVERIFY(editor->DeleteLines({1}));
+        editor->ReplaceAllLines({"Navy,0 0 128", "Snow,255 250 250"});
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // Once the list is as read again, a typed character and its undo
+        // need only that line.
+        editor->SelectLine(2);
+        typeName("Navy", "x");
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        QCOMPARE(EditedList, read);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEditListController)

@@ -37,10 +37,10 @@ static void BM_CssRoot100k(benchmark::State &state)
     options.ShowAlpha = true;
     options.Alpha = 50;
     for (auto _ : state) {
-        const QStringList css = BuildCssRoot(source, options);
-        if (css.size() != ListLines + 3)
+        const QString css = CssRootText(source, options);
+        if (css.count(u'\n') != ListLines + 2)
             state.SkipWithError("lines lost");
-        benchmark::DoNotOptimize(ExportFileBytes(css));
+        benchmark::DoNotOptimize(ExportTextBytes(css));
     }
     state.SetItemsProcessed(state.iterations() * ListLines);
 }
@@ -50,10 +50,10 @@ static void BM_GimpPalette100k(benchmark::State &state)
 {
     const TExportSource source = ChooseExportSource(0, Lines(), QStringLiteral("/data/big.kll"), QString());
     for (auto _ : state) {
-        const QStringList palette = BuildGimpPalette(source);
-        if (palette.size() != ListLines + 4)
+        const QString palette = GimpPaletteText(source);
+        if (palette.count(u'\n') != ListLines + 3)
             state.SkipWithError("lines lost");
-        benchmark::DoNotOptimize(GimpPaletteFileBytes(palette));
+        benchmark::DoNotOptimize(ExportTextBytes(palette, true));
     }
     state.SetItemsProcessed(state.iterations() * ListLines);
 }

@@ -6,6 +6,8 @@
 #include "colour/TextRoutines.h"
 #include "colourlists/ColorListLine.h"
 
+#include <QStringEncoder>
+
 #include <optional>
 
 namespace {
@@ -98,13 +100,23 @@ bool IsAsciiDigits(QStringView text)
     return true;
 }
 
-// A palette value as other programs read it: a plain number 0 .. 255 keeps
-// its text, any other integer becomes its low byte.
-QString PaletteValue(QStringView part, qint32 value)
+// A palette value as other programs read it, padded on the left with blanks
+// to three characters: a plain number 0 .. 255 keeps its text, any other
+// integer becomes its low byte.
+void AppendPaletteValue(QString &out, QStringView part, qint32 value)
 {
-    if (value >= 0 && value <= 255 && IsAsciiDigits(part))
-        return part.toString();
-    return QString::number(value & 0xFF);
+    if (value >= 0 && value <= 255 && IsAsciiDigits(part)) {
+        for (qsizetype pad = part.size(); pad < 3; ++pad)
+            out.append(u' ');
+        out.append(part);
+        return;
+    }
+    const int byte = value & 0xFF;
+    const char digits[3] = {char('0' + byte / 100), char('0' + byte / 10 % 10), char('0' + byte % 10)};
+    const int first = byte >= 100 ? 0 : byte >= 10 ? 1 : 2;
+    for (int i = 0; i < first; ++i)
+        out.append(u' ');
+    out.append(QLatin1StringView(digits + first, 3 - first));
 }
 
 struct TCssForm
@@ -185,28 +197,44 @@ TExportSource ChooseExportSource(int createFrom, const QStringList &colorListLin
     return source;
 }
 
-QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &options)
+QString CssRootText(const TExportSource &source, const TCssRootOptions &options)
 {
-    QStringList out;
-    out.reserve(source.Lines.size() + 3);
-    out.append(QStringLiteral(":root {"));
-    switch (source.Kind) {
-    case TExportSourceKind::ColorList:
-        out.append(QStringLiteral("   /* source: ") + ReplaceAll(source.FileName, u"*/", u"* /")
-                   + QStringLiteral(" */"));
-        break;
-    case TExportSourceKind::Stacks:
-        out.append(QStringLiteral("   /* Stack Colors */"));
-        break;
-    case TExportSourceKind::None:
-        out.append(QString());
-        break;
-    }
-
     const TCssForm form = CssForm(options.Notation);
     const bool withUnits = form.Units && options.ShowPercent;
     const bool oklch = options.Notation == cnOKLCH;
     const bool alpha = options.ShowAlpha && TakesAlpha(options.Notation);
+
+    // The whole text is one string: a list of 100,000 colours costs one
+    // growing buffer, not a string per line.
+    QString out;
+    out.reserve(64 + source.FileName.size() + source.Lines.size() * 40);
+    out.append(QLatin1String(":root {\n"));
+    const qsizetype commentStart = out.size();
+    switch (source.Kind) {
+    case TExportSourceKind::ColorList:
+        out.append(QLatin1String("   /* source: "))
+            .append(ReplaceAll(source.FileName, u"*/", u"* /"))
+            .append(QLatin1String(" */"));
+        break;
+    case TExportSourceKind::Stacks:
+        out.append(QLatin1String("   /* Stack Colors */"));
+        break;
+    case TExportSourceKind::None:
+        break;
+    }
+    // OKLCH: every comma of the text becomes a point, the comment's too.
+    const auto commasToPoints = [&out, oklch](qsizetype from) {
+        if (!oklch)
+            return;
+        QChar *data = out.data();
+        for (qsizetype i = from; i < out.size(); ++i) {
+            if (data[i] == u',')
+                data[i] = u'.';
+        }
+    };
+    commasToPoints(commentStart);
+    out.append(u'\n');
+
     // The alpha ends every property line, so it replaces the suffix ");" of
     // rgb() and hsl() as it is built.
     const QString suffix = alpha ? u',' + QString::number(options.Alpha / 100.0, 'f', 2) + QStringLiteral(");")
@@ -222,64 +250,65 @@ QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &opt
         if (!read)
             continue;
         const QString text = FormatColorNotation(LineColor(*read), options.Notation, withUnits, locale);
-        QString property;
-        property.reserve(lead.size() + read->Name.size() + form.Prefix.size() + text.size() + suffix.size());
-        property.append(lead).append(read->Name);
-        if (oklch)
-            property.replace(u',', u'.');
-        property.append(form.Prefix).append(text).append(suffix);
-        out.append(std::move(property));
+        out.append(lead);
+        const qsizetype nameStart = out.size();
+        out.append(read->Name);
+        commasToPoints(nameStart);
+        out.append(form.Prefix).append(text).append(suffix).append(u'\n');
     }
-    out.append(QStringLiteral("}"));
-    if (oklch)
-        out[1].replace(u',', u'.');
+    out.append(u'}');
     return out;
 }
 
-QStringList BuildGimpPalette(const TExportSource &source)
+QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &options)
 {
-    QStringList colours;
-    colours.reserve(source.Lines.size());
+    return CssRootText(source, options).split(u'\n');
+}
+
+QString GimpPaletteText(const TExportSource &source)
+{
+    // The colours first, as one string; the header, which counts them,
+    // goes in front at the end.
+    QString colours;
+    colours.reserve(96 + source.FileName.size() + source.Lines.size() * 32);
+    qsizetype count = 0;
     QString nameText;
     QString valueText;
     for (const QString &line : source.Lines) {
         const std::optional<TExportLine> read = ReadExportLine(line, nameText, valueText);
         if (!read)
             continue;
-        QString colour;
-        colour.reserve(12 + read->Name.size());
+        colours.append(u'\n');
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
-                colour.append(u' ');
-            const QString value = PaletteValue(read->Parts[i], read->Values[i]);
-            for (qsizetype pad = value.size(); pad < 3; ++pad)
-                colour.append(u' ');
-            colour.append(value);
+                colours.append(u' ');
+            AppendPaletteValue(colours, read->Parts[i], read->Values[i]);
         }
-        colour.append(u'\t').append(read->Name);
-        colours.append(std::move(colour));
+        colours.append(u'\t').append(read->Name);
+        ++count;
     }
 
-    QStringList out;
-    out.reserve(colours.size() + 4);
-    out.append(QStringLiteral("GIMP Palette"));
+    QString header = QStringLiteral("GIMP Palette\n");
     switch (source.Kind) {
     case TExportSourceKind::ColorList:
-        out.append(QStringLiteral("# ") + source.FileName);
+        header.append(QLatin1String("# ")).append(source.FileName);
         break;
     case TExportSourceKind::Stacks:
-        out.append(QStringLiteral("# Stack Colors"));
+        header.append(QLatin1String("# Stack Colors"));
         break;
     case TExportSourceKind::None:
-        out.append(QString());
         break;
     }
-    out.append(source.Kind == TExportSourceKind::None
-                   ? QString()
-                   : QStringLiteral("# ") + QString::number(colours.size()) + QStringLiteral(" colors"));
-    out.append(QStringLiteral("#"));
-    out.append(colours);
-    return out;
+    header.append(u'\n');
+    if (source.Kind != TExportSourceKind::None)
+        header.append(QLatin1String("# ")).append(QString::number(count)).append(QLatin1String(" colors"));
+    header.append(QLatin1String("\n#"));
+    return colours.insert(0, header);
+}
+
+QStringList BuildGimpPalette(const TExportSource &source)
+{
+    return GimpPaletteText(source).split(u'\n');
 }
 
 bool IsCssRootText(const QString &text)
@@ -316,9 +345,21 @@ QByteArray ExportFileBytes(const QStringList &lines)
 {
     if (lines.isEmpty())
         return QByteArray();
-    // One conversion of the whole text: far cheaper than one per line.
-    const QLatin1String lineEnd("\r\n");
-    return (lines.join(lineEnd) + lineEnd).toUtf8();
+    // Every line is encoded straight into the file's bytes: no joined copy
+    // of the whole text, no conversion per line.
+    qsizetype chars = 0;
+    for (const QString &line : lines)
+        chars += line.size();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray bytes(utf8.requiredSpace(chars) + 2 * lines.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QString &line : lines) {
+        out = utf8.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }
 
 QByteArray GimpPaletteFileBytes(const QStringList &lines)
@@ -327,4 +368,48 @@ QByteArray GimpPaletteFileBytes(const QStringList &lines)
     if (!trimmed.isEmpty())
         trimmed.first() = TrimControlAndBlanks(trimmed.first()).toString();
     return ExportFileBytes(trimmed);
+}
+
+QByteArray ExportTextBytes(QStringView text, bool trimFirstLine)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    // The size of the bytes, from above: one byte per ASCII character, two
+    // up to U+07FF, three for the rest (a surrogate pair takes four, a lone
+    // half is written as the three bytes of U+FFFD); a line end becomes CR
+    // LF, and the last line gets one. Close to the real size, so a long
+    // export does not hold three times the memory it needs.
+    qsizetype size = 2;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        size += u < 0x80 ? (u == u'\r' || u == u'\n' ? 2 : 1) : u < 0x800 ? 2 : 3;
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    bool first = true;
+    const auto writeLine = [&](QStringView line) {
+        if (first && trimFirstLine)
+            line = TrimControlAndBlanks(line);
+        first = false;
+        out = utf8.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    };
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    const QChar *data = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        writeLine(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        writeLine(text.sliced(start));
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }

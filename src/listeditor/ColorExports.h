@@ -47,7 +47,7 @@ struct TCssRootOptions
     QLocale Locale;           // the locale the notation texts are written in
 };
 
-// The CSS text, line by line: ":root {", the source comment (three blanks
+// The CSS text, its lines separated by "\n": ":root {", the source comment (three blanks
 // first; empty without a source), "   --" + name + prefix + colour text +
 // suffix per colour, "}". Prefix and suffix follow the notation (": rgb(" ..
 // ");" for RGB and RGB %, ": oklch(", ": hsv(", ": hsl(", ": cmyk(", and ": "
@@ -56,9 +56,11 @@ struct TCssRootOptions
 // RGB, RGB % or HSL %, every line ending in ";" ends in "," + alpha as
 // "0.50" + ");" instead. A "*/" in the file name is written "* /", so the
 // comment always ends where it should.
+QString CssRootText(const TExportSource &source, const TCssRootOptions &options);
+// The same, line by line.
 QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &options);
 
-// The palette text, line by line: "GIMP Palette", "# " + the file name (or
+// The palette text, its lines separated by "\n": "GIMP Palette", "# " + the file name (or
 // "# Stack Colors"), "# " + the number of colours written + " colors", "#"
 // (the second and third line empty without a source), then per colour red,
 // green and blue each padded on the left with blanks to three characters and
@@ -66,6 +68,8 @@ QStringList BuildCssRoot(const TExportSource &source, const TCssRootOptions &opt
 // resolved). A value part written as a plain number 0 .. 255 keeps its text
 // ("000" stays); any other integer is written as its low byte in decimal, as
 // the list reader reads it.
+QString GimpPaletteText(const TExportSource &source);
+// The same, line by line.
 QStringList BuildGimpPalette(const TExportSource &source);
 
 // The first-line checks of the two saves. CSS: the first line, ASCII letters
@@ -94,3 +98,8 @@ QByteArray ExportFileBytes(const QStringList &lines);
 // The bytes of a saved palette: as ExportFileBytes, the first line trimmed,
 // so the palette reader, which wants "GIMP Palette" exactly, accepts it.
 QByteArray GimpPaletteFileBytes(const QStringList &lines);
+
+// The bytes of a saved export text as the text box holds it: the lines of
+// the text (as TextLines reads them) each in UTF-8 followed by CR LF; with
+// trimFirstLine (a palette) the first line trimmed.
+QByteArray ExportTextBytes(QStringView text, bool trimFirstLine = false);

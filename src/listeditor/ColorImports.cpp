@@ -60,14 +60,15 @@ QString FoundColorsText(qsizetype count)
     return QStringLiteral("Found Colors: ") + QString::number(count);
 }
 
+bool HasCodeFirstLine(const QStringList &lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [](const QString &l) { return BeginsWithHash(l); });
+}
+
 std::optional<QStringList> ConvertHexLines(const QStringList &importLines, int separatorIndex)
 {
-    if (importLines.isEmpty())
+    if (importLines.isEmpty() || HasCodeFirstLine(importLines))
         return std::nullopt;
-    for (const QString &line : importLines) {
-        if (BeginsWithHash(line))
-            return std::nullopt;
-    }
     const QString separator = ImportSeparator(separatorIndex);
     TNewCSV csv;
     csv.SetSeparator(QStringLiteral("#"));
@@ -95,7 +96,7 @@ std::optional<QStringList> ConvertHexLines(const QStringList &importLines, int s
 
 std::optional<QStringList> SwapConvertHexLines(const QStringList &importLines, int separatorIndex)
 {
-    if (std::none_of(importLines.cbegin(), importLines.cend(), [](const QString &l) { return BeginsWithHash(l); }))
+    if (!HasCodeFirstLine(importLines))
         return std::nullopt;
     TNewCSV csv;
     csv.SetSeparator(ImportSeparator(separatorIndex));

@@ -19,6 +19,9 @@ QString ImportSeparator(int index);
 // "Found Colors: " and the count.
 QString FoundColorsText(qsizetype count);
 
+// Some line, trimmed, begins with "#": the text is code-first.
+bool HasCodeFirstLine(const QStringList &lines);
+
 // Name-first hexadecimal text ("Red;#FF0000" with the separator ";").
 // Gives nothing (nullopt: the converted list stays as it was) when there is
 // no line or when any line, trimmed, begins with "#" (the text is code-first).

@@ -68,6 +68,83 @@ void TEditListController::SetChanged(bool value)
     emit ChangedFlagChanged(value);
 }
 
+void TEditListController::TakeBackup()
+{
+    // Its own array: a line the editor changes in place then never makes
+    // EditedList leave a shared array, so a new array always means a change
+    // made past the change calls (see ForeignChange).
+    EditBackupList = EditedList;
+    EditBackupList.detach();
+    MarkSameAsBackup();
+}
+
+void TEditListController::ForeignChange()
+{
+    if (EditedList.constData() != m_trackedArray)
+        m_diffAnywhere = true;
+    m_trackedArray = EditedList.constData();
+}
+
+void TEditListController::MarkDiffers(int first, int last)
+{
+    ForeignChange();
+    if (m_diffFirst > m_diffLast) {
+        m_diffFirst = first;
+        m_diffLast = last;
+        return;
+    }
+    m_diffFirst = std::min(m_diffFirst, first);
+    m_diffLast = std::max(m_diffLast, last);
+}
+
+void TEditListController::MarkSameAsBackup()
+{
+    m_diffFirst = 0;
+    m_diffLast = -1;
+    m_diffAnywhere = false;
+    m_trackedArray = EditedList.constData();
+}
+
+void TEditListController::MarkReplayed(bool undo)
+{
+    const std::deque<TStringState> &stack = undo ? slUndoRedoVM.UndoStack() : slUndoRedoVM.RedoStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        switch (it->StateKind) {
+        case skEditLine:
+        case skReplaceLine:
+            MarkDiffers(it->LineIndex, it->LineIndex);
+            break;
+        case skMoveLine:
+            MarkDiffers(std::min(it->LineIndex, it->FromIndex), std::max(it->LineIndex, it->FromIndex));
+            break;
+        default:
+            MarkDiffersAnywhere();
+            break;
+        }
+        if (it->GroupStart)
+            break;
+    }
+}
+
+bool TEditListController::DiffersFromBackup()
+{
+    ForeignChange();
+    bool differs = false;
+    if (m_diffAnywhere || EditedList.size() != EditBackupList.size()) {
+        differs = !SameLines(EditedList, EditBackupList);
+    } else {
+        const int last = std::min(m_diffLast, int(EditedList.size()) - 1);
+        for (int i = std::max(m_diffFirst, 0); i <= last && !differs; ++i) {
+            const QString &x = EditedList.at(i);
+            const QString &y = EditBackupList.at(i);
+            differs = !(x.constData() == y.constData() && x.size() == y.size()) && x != y;
+        }
+    }
+    if (!differs)
+        MarkSameAsBackup();
+    return differs;
+}
+
 void TEditListController::UpdateEditorCaption()
 {
     emit EditorCaptionChanged();
@@ -153,6 +230,7 @@ void TEditListController::SetSelectedName(const QString &name)
     if (csv.FieldList().size() > 1)
         line += ListSeparator1 + csv.FieldList().at(1);
     EditedList[i] = line;
+    MarkDiffers(i, i);
     emit LinesChanged(i, i);
 }
 
@@ -208,6 +286,7 @@ void TEditListController::ValueBoxEnter(const QString &boxText)
     csv.SetSourceString(EditedList.at(i));
     EditedList[i] = QuoteNameIfNeeded(csv.FieldList().at(0), u",") + QLatin1Char(',') + RedAsText(color)
                     + QLatin1Char(' ') + GreenAsText(color) + QLatin1Char(' ') + BlueAsText(color);
+    MarkDiffers(i, i);
     SetChanged(true);
     // Every row shows the notation the parser may have switched to.
     emit LinesChanged(0, int(EditedList.size()) - 1);
@@ -252,6 +331,7 @@ bool TEditListController::ReplaceLines(const QList<int> &positions, const QStrin
         EditedList[positions.at(k)] = lines.at(k);
     }
     const auto [lo, hi] = std::minmax_element(positions.begin(), positions.end());
+    MarkDiffers(*lo, *hi);
     AfterChange(false, *lo, *hi, false);
     return true;
 }
@@ -288,6 +368,7 @@ bool TEditListController::DeleteLines(const QList<int> &positions)
         kept.append(EditedList.at(i));
     }
     EditedList = std::move(kept);
+    MarkDiffersAnywhere();
     AfterChange(true, 0, -1, true);
     return true;
 }
@@ -298,6 +379,7 @@ bool TEditListController::MoveLine(int from, int to)
         return false;
     EditedList.move(from, to);
     slUndoRedoVM.RecordMove(EditedList, to, from, true);
+    MarkDiffers(std::min(from, to), std::max(from, to));
     AfterChange(false, std::min(from, to), std::max(from, to), true);
     return true;
 }
@@ -306,19 +388,24 @@ void TEditListController::ReplaceAllLines(const QStringList &lines)
 {
     slUndoRedoVM.RecordText(EditedList, true);
     EditedList = lines;
+    MarkDiffersAnywhere();
     AfterChange(true, 0, -1, true);
 }
 
 int TEditListController::Replay(bool undo)
 {
     const qsizetype count = EditedList.size();
+    ForeignChange();
+    MarkReplayed(undo);
     const int result = undo ? slUndoRedoVM.Undo(EditedList) : slUndoRedoVM.Redo(EditedList);
+    // A whole-list replay brings a new array; the lines it touched are marked.
+    m_trackedArray = EditedList.constData();
     DuplicatesValid = false;
     if (EditedList.size() != count)
         emit ListReset();
     else if (count > 0)
         emit LinesChanged(0, int(count) - 1);
-    SetChanged(!SameLines(EditedList, EditBackupList));
+    SetChanged(DiffersFromBackup());
     UpdateEditorCaption();
     return result;
 }
@@ -350,7 +437,7 @@ void TEditListController::LoadLines(const TColorListText &text, const QString &f
                                     const TFileStamp &stamp)
 {
     EditedList = text.Lines;
-    EditBackupList = EditedList;
+    TakeBackup();
     m_encoding = text.Encoding;
     m_loadedFile = fileName;
     m_stamp = stamp;
@@ -464,7 +551,7 @@ bool TEditListController::OK()
     if (m_host)
         m_host->LoadColorList(file);
     // The file now holds the list: the next activation reloads it.
-    EditBackupList = EditedList;
+    TakeBackup();
     SetChanged(false);
     ListEditorOpen = false;
     return true;
@@ -486,7 +573,7 @@ bool TEditListController::Apply()
         emit ListReset();
     }
     emit WindowCaptionChanged(WindowCaption());
-    EditBackupList = EditedList;
+    TakeBackup();
     SetChanged(false);
     DuplicatesValid = false;
     UpdateEditorCaption();
@@ -506,6 +593,9 @@ void TEditListController::UndoAllChanges()
     if (!Services().prompts->ConfirmYesNo(UndoAllQuestionText, ConfirmationTitle()))
         return;
     EditedList = EditBackupList;
+    // The edited list keeps an array of its own (see TakeBackup).
+    EditedList.detach();
+    MarkSameAsBackup();
     emit ListReset();
     UpdateEditorCaption();
     DuplicatesValid = false;
@@ -543,7 +633,7 @@ void TEditListController::SaveAs()
         m_stamp = stamp;
     }
     emit WindowCaptionChanged(WindowCaption());
-    EditBackupList = EditedList;
+    TakeBackup();
 }
 
 bool TEditListController::OpenDroppedFile(const QString &fileName)

@@ -71,6 +71,9 @@ public:
     explicit TEditListController(TEditListHost *host, QObject *parent = nullptr);
 
     TEditListHost *Host() const { return m_host; }
+    // The host is going away: from now on the editor works without it (the
+    // first notation, no file opened in the main window).
+    void DetachHost() { m_host = nullptr; }
 
     // The list undo memory (slUndoRedoVM); MaxUndo is EditorMaxUndo.
     TmyStringListUndoRedo slUndoRedoVM;
@@ -230,8 +233,33 @@ private:
     void SelectAfterReload(int preferredRow);
     TEditRow TakeLine(int row);
 
+    // Where EditedList may differ from EditBackupList: lines m_diffFirst ..
+    // m_diffLast (none while first > last), or anywhere once lines were
+    // inserted, deleted or the whole list rewritten. Undo and redo decide
+    // ListChanged from these lines alone, so that undoing one typed
+    // character does not read the whole list.
+    // Lines changed without the change calls (EditedList assigned a new
+    // list) may differ anywhere: seen by the list's array changing.
+    void ForeignChange();
+    void MarkDiffers(int first, int last);
+    void MarkDiffersAnywhere()
+    {
+        m_diffAnywhere = true;
+        m_trackedArray = EditedList.constData();
+    }
+    void MarkSameAsBackup();
+    // The lines the next Undo (Redo) replays, marked as differing.
+    void MarkReplayed(bool undo);
+    bool DiffersFromBackup();
+    // EditBackupList := EditedList, as its own copy.
+    void TakeBackup();
+
     TEditListHost *m_host = nullptr;
     bool m_listChanged = false;
+    int m_diffFirst = 0;
+    int m_diffLast = -1;
+    bool m_diffAnywhere = false;
+    const QString *m_trackedArray = nullptr;
     TGraphicsColor m_swatch = clBlack;
     // The file the edited list was read from, its encoding and stamp.
     QString m_loadedFile;

@@ -50,8 +50,7 @@ TExportSaveOutcome SaveExportText(TExportFormat format, const QString &text, con
     if (!answer)
         return TExportSaveOutcome::Cancelled;
 
-    const QStringList lines = TextLines(text);
-    const QByteArray bytes = css ? ExportFileBytes(lines) : GimpPaletteFileBytes(lines);
+    const QByteArray bytes = ExportTextBytes(text, !css);
     if (!WriteFileAtomically(answer->fileName, bytes)) {
         prompts.Error(CannotWriteFileText(answer->fileName), ApplicationTitle());
         return TExportSaveOutcome::WriteFailed;

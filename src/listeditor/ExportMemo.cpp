@@ -41,6 +41,14 @@ qsizetype MatchingBracket(const QString &text, qsizetype position, qsizetype lim
     return -1;
 }
 
+QString TExportMemo::Text() const
+{
+    QString text = document()->toRawText();
+    // The document separates its lines with paragraph separators.
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 TExportMemo::TExportMemo(bool matchBrackets, QWidget *parent)
     : QPlainTextEdit(parent)
     , m_matchBrackets(matchBrackets)

@@ -13,6 +13,11 @@ class TExportMemo : public QPlainTextEdit
 public:
     explicit TExportMemo(bool matchBrackets, QWidget *parent = nullptr);
 
+    // The text as it stands, each line break a "\n". Unlike toPlainText(),
+    // which writes a non-breaking space as a blank, it keeps every character
+    // of a name.
+    QString Text() const;
+
     // The positions of the two marked brackets; -1 when none is marked.
     int MarkedBracket() const { return m_marked[0]; }
     int MatchedBracket() const { return m_marked[1]; }

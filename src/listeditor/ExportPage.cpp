@@ -2,8 +2,10 @@
 
 #include "ColorExports.h"
 #include "ExportCommands.h"
+#include "EditListSettings.h"
 #include "ExportMemo.h"
 #include "controls/SpinEdit.h"
+#include "mainwindow/Application.h"
 #include "mainwindow/Guarded.h"
 #include "mainwindow/MainGlobals.h"
 #include "mainwindow/Services.h"
@@ -142,14 +144,32 @@ TExportSource CurrentSource(const QComboBox &createFrom, const TMainForm *mainFo
 
 } // namespace
 
+TMainForm *TExportPage::Main() const
+{
+    return m_mainForm ? m_mainForm : MainForm;
+}
+
+void TExportPage::ApplySettings(const TEditListSettings &settings)
+{
+    cbCreateFrom->setCurrentIndex(settings.cbCreateFrom);
+}
+
+void TExportPage::CollectSettings(TEditListSettings &settings) const
+{
+    settings.Perc = cbShowPerc->isChecked();
+    settings.Alpha = cbShowAlpha->isChecked();
+    settings.cbCreateFrom = cbCreateFrom->currentIndex();
+}
+
 void TExportPage::btnCreateCSSRootClick()
 {
+    const TMainForm *main = Main();
     TCssRootOptions options;
-    options.Notation = m_mainForm ? m_mainForm->CopyAs->currentIndex() : -1;
+    options.Notation = main ? main->CopyAs->currentIndex() : -1;
     options.ShowPercent = cbShowPerc->isChecked();
     options.ShowAlpha = cbShowAlpha->isChecked();
-    options.Alpha = m_mainForm ? m_mainForm->spAlpha->value() : 100;
-    CSSMemo->setPlainText(BuildCssRoot(CurrentSource(*cbCreateFrom, m_mainForm), options).join(u'\n'));
+    options.Alpha = main ? main->spAlpha->value() : 100;
+    CSSMemo->setPlainText(CssRootText(CurrentSource(*cbCreateFrom, main), options));
 }
 
 void TExportPage::cbShowPercClick()
@@ -165,7 +185,7 @@ void TExportPage::cbShowAlphaClick()
 
 void TExportPage::btnSaveCSSRootClick()
 {
-    SaveExportText(TExportFormat::CssRoot, CSSMemo->toPlainText(), SettingsFile, *Services().prompts);
+    SaveExportText(TExportFormat::CssRoot, CSSMemo->Text(), SettingsFile, *Services().prompts);
 }
 
 void TExportPage::btnClearCSSClick()
@@ -175,12 +195,12 @@ void TExportPage::btnClearCSSClick()
 
 void TExportPage::btnCreateGIMPPaletteClick()
 {
-    GIMPMemo->setPlainText(BuildGimpPalette(CurrentSource(*cbCreateFrom, m_mainForm)).join(u'\n'));
+    GIMPMemo->setPlainText(GimpPaletteText(CurrentSource(*cbCreateFrom, Main())));
 }
 
 void TExportPage::btnSaveGIMPClick()
 {
-    SaveExportText(TExportFormat::GimpPalette, GIMPMemo->toPlainText(), SettingsFile, *Services().prompts);
+    SaveExportText(TExportFormat::GimpPalette, GIMPMemo->Text(), SettingsFile, *Services().prompts);
 }
 
 void TExportPage::btnClearGIMPClick()

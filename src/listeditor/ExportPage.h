@@ -10,6 +10,7 @@ class QTabWidget;
 class QToolButton;
 class TExportMemo;
 class TMainForm;
+struct TEditListSettings;
 
 // The editor's tab "Create Other Lists": the CSS ":root" rule and the GIMP
 // palette of the open list or of the stack colours, each generated into an
@@ -17,8 +18,9 @@ class TMainForm;
 //
 // The colours, the notation (the main window's CopyAs) and the alpha value
 // (its spAlpha) are read from the main window at the moment of each click;
-// without a main window (a test of the editor alone) there are no stack
-// colours and no notation.
+// the texts stay as they are until the next click, whatever changes in the
+// list or the stacks meanwhile. Without a main window (a test of the editor
+// alone) there are no stack colours and no notation.
 // Handlers are public so that the editor, and tests, run them as the user's
 // action would; Qt calls each of them through RunGuarded.
 class TExportPage : public QWidget
@@ -38,6 +40,12 @@ public:
     void btnClearGIMPClick();
     // Moves cbCreateFrom onto the button panel of the page now shown.
     void PageControl2Change();
+
+    // The editor's settings of this tab: the source is read back at
+    // creation (an index outside the list chooses no source); "show %" and
+    // "show Alpha" are only written, so they start unticked every time.
+    void ApplySettings(const TEditListSettings &settings);
+    void CollectSettings(TEditListSettings &settings) const;
 
     QTabWidget *PageControl2 = nullptr;
     QWidget *tabCSS = nullptr;
@@ -62,6 +70,9 @@ private:
     void CreateControls();
     template<typename Sender, typename Signal>
     void Bind(Sender *sender, Signal signal, void (TExportPage::*handler)());
+
+    // The main window given at creation, else the application's one.
+    TMainForm *Main() const;
 
     TMainForm *m_mainForm;
 };

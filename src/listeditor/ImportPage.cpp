@@ -67,6 +67,8 @@ TImportPage::TImportPage(TEditListForm &form, QWidget *parent)
     // The settings read when the window was made.
     const TEditListSettings &settings = m_form.Settings;
     cbSeparator->setCurrentIndex(settings.cbSeparator); // out of range: no item, no separator
+    // The key keeps the index the chooser shows (-1 when it shows none).
+    m_form.Settings.cbSeparator = cbSeparator->currentIndex();
     cbWordWrap->setChecked(settings.Wrap);
     cbWordWrapChange();
     ListView1->setColumnWidth(0, settings.Col1b);
@@ -281,7 +283,9 @@ void TImportPage::btnImportGimpClick()
     if (!source)
         return;
     if (!IsGimpPaletteHeader(source->Lines)) {
-        // The source stays what the pane shows.
+        // The source is what the pane shows, not the refused lines (nor
+        // lines the pane no longer shows after "Clear List").
+        ImportLines = m_shownLines;
         Services().prompts->Information(GimpHeaderRefusedText, InformationTitle());
         RememberImportFolder(TImportSourceKind::GimpPalette, source->FileName, SettingsFile);
         Label7->clear();
@@ -324,7 +328,12 @@ void TImportPage::Convert()
 
 void TImportPage::SwapConvert()
 {
+    // Once the lines were swapped, the source is again what the pane shows,
+    // also when the swapped lines gave nothing to convert.
+    const bool swaps = HasCodeFirstLine(ImportLines);
     TakeConversion(SwapConvertHexLines(ImportLines, cbSeparator->currentIndex()));
+    if (swaps)
+        ImportLines = m_shownLines;
 }
 
 void TImportPage::TakeConversion(const std::optional<QStringList> &converted)

@@ -4,6 +4,7 @@
 #include "DuplicatePage.h"
 #include "EditListGlobals.h"
 #include "EditListModel.h"
+#include "ExportPage.h"
 #include "ImportPage.h"
 #include "colour/ColorNotation.h"
 #include "colour/MyIniFiles.h"
@@ -150,7 +151,12 @@ TEditListForm::TEditListForm(QWidget *parent)
     resize(815, 690);
 }
 
-TEditListForm::~TEditListForm() = default;
+TEditListForm::~TEditListForm()
+{
+    // The host goes before the controls: a row still being renamed in place
+    // is committed while they are torn down, and must not reach it.
+    m_controller->DetachHost();
+}
 
 // Building the window ------------------------------------------------------------
 
@@ -291,6 +297,8 @@ void TEditListForm::CreateControls()
     CreateCommandControls(pnCommandButtons);
     for (QWidget *pageWidget : {DuplicateColorsPage, ConvertColorsPage, OtherListsPage})
         new QVBoxLayout(pageWidget);
+    ExportPage = new TExportPage(nullptr, OtherListsPage);
+    OtherListsPage->layout()->addWidget(ExportPage);
 
     // The bottom bar.
     Panel3 = new QWidget(this);
@@ -394,6 +402,7 @@ void TEditListForm::ApplySettings()
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionBehavior(OptRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     DuplicatePage->ApplySettings(Settings);
+    ExportPage->ApplySettings(Settings);
 }
 
 void TEditListForm::CollectSettings()
@@ -410,6 +419,7 @@ void TEditListForm::CollectSettings()
         Settings.Sorting = cbHowToSort->currentIndex();
     Settings.iWichTab = PageControl1->currentIndex();
     DuplicatePage->CollectSettings(Settings);
+    ExportPage->CollectSettings(Settings);
 }
 
 // Routines the rest of the program calls ---------------------------------------------

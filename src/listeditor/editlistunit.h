@@ -23,6 +23,7 @@ class TColorPanel;
 class TDuplicatePage;
 class TEditListCommands;
 class TEditListModel;
+class TExportPage;
 class TImportPage;
 class TSortIndicatorHeader;
 
@@ -187,6 +188,8 @@ public:
     QWidget *DuplicateColorsPage = nullptr;
     QWidget *ConvertColorsPage = nullptr;
     QWidget *OtherListsPage = nullptr;
+    // The content of the tab "Create Other Lists": the CSS and palette exports.
+    TExportPage *ExportPage = nullptr;
 
     // The "Duplicate Colors" tab and its search controls on the first tab.
     TDuplicatePage *DuplicatePage = nullptr;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <deque>
+#include <vector>
 
 // The undo and redo memory of line-level changes to a string list (the list
 // editor's edited colour list). It does not own or watch the list: every
@@ -25,14 +26,40 @@ enum TStateKind : qint32 {
     skReplaceText = 6, // the whole list before a command that rewrites it
 };
 
+// A whole list as an undo record keeps it: its lines in blocks of
+// BlockLines. A block whose strings are those of the block at the same place
+// of an earlier snapshot is that block, shared: a record of a list that
+// changed in a few places costs those blocks and one small index, not a copy
+// of the whole list. The line texts are always shared with the list.
+class TListSnapshot
+{
+public:
+    static constexpr qsizetype BlockLines = 128;
+
+    TListSnapshot() = default;
+    // The lines of the list; blocks equal to those of `like` at the same
+    // place are taken from it.
+    static TListSnapshot Take(const QStringList &list, const TListSnapshot *like = nullptr);
+
+    QStringList Lines() const;
+    qsizetype size() const { return m_size; }
+    const QString &at(qsizetype i) const { return m_blocks.at(i / BlockLines).at(i % BlockLines); }
+    const QList<QStringList> &Blocks() const { return m_blocks; }
+
+private:
+    QList<QStringList> m_blocks;
+    qsizetype m_size = 0;
+};
+
 struct TStringState
 {
     qint32 LineIndex = 0; // the line the record is about (a move: where it went)
     qint32 FromIndex = 0; // a move: where the line came from; 0 otherwise
     QString SavedText;    // one line's text; empty for a move and for skReplaceText
-    // skReplaceText: the whole list. Held as a list, not as joined text, so
-    // that a snapshot shares its lines with the list it was taken from.
-    QStringList SavedLines;
+    // skReplaceText: the whole list. Held as lines, not as joined text, so
+    // that a snapshot shares its lines with the list it was taken from and
+    // its blocks with the snapshot before it.
+    TListSnapshot SavedLines;
     TStateKind StateKind = skEditLine;
     bool GroupStart = false;
 };
@@ -78,8 +105,13 @@ private:
     enum class TDirection { Undo, Redo };
 
     void RecordLine(const QStringList &list, int index, bool groupStart, TStateKind kind);
+    // The newest whole-list snapshot near the top of the undo stack, whose
+    // blocks a new snapshot may share; null when there is none.
+    const TListSnapshot *RecentSnapshot() const;
     void PushState(std::deque<TStringState> &stack, TStringState state, int limit);
     int Replay(QStringList &list, TDirection direction);
+    static std::size_t DeletionRun(const std::deque<TStringState> &from, TDirection direction, qsizetype count);
+    static void ReplayDeletionRun(QStringList &list, std::vector<TStringState> &run, TDirection direction);
     // Applies one record; false when its position does not exist.
     static bool Apply(QStringList &list, TStringState &moved, const TStringState &state, TDirection direction);
 

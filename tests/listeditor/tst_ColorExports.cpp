@@ -2,6 +2,7 @@
 #include "colour/StrictConvert.h"
 #include "colourlists/ColorListLine.h"
 #include "listeditor/ColorExports.h"
+#include "listeditor/ColorImports.h"
 #include "mainwindow/StackLogic.h"
 
 #include <QLocale>
@@ -315,6 +316,45 @@ private slots:
         }
     }
 
+    // The editor's own palette import takes back, from the saved file's
+    // bytes, every colour the export wrote, in order: from the open list
+    // (odd values included) and from the stacks, and also when the first
+    // line was edited to carry blanks around the header.
+    void paletteReadBackByOurImport_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("stacks");
+        QTest::addColumn<QString>("firstLine"); // replaces the generated one when not empty
+        const QStringList odd = {
+            "Orange,255 128 0", "Black,000 000 000", "Wrap,256 -1 +7", "\"Red, dark\",139 0 0",
+            "Alice Blue,240 248 255", ",9 9 9", "Tab\tname,1 2 3", "7 8 9,4 5 6",
+        };
+        QTest::newRow("open list") << odd << false << QString();
+        QTest::newRow("stack colours") << QStringList() << true << QString();
+        QTest::newRow("header edited with blanks") << odd << false << "  GIMP Palette \t";
+    }
+    void paletteReadBackByOurImport()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, stacks);
+        QFETCH(QString, firstLine);
+        const TExportSource source =
+            ChooseExportSource(stacks ? 1 : 0, lines, kDemoFile, BuildStackText(TestStacks()));
+        QStringList palette = BuildGimpPalette(source);
+        if (!firstLine.isEmpty())
+            palette.first() = firstLine;
+        const QStringList fileLines = TextLines(QString::fromUtf8(GimpPaletteFileBytes(palette)));
+        QVERIFY(IsGimpPaletteHeader(fileLines));
+        const QStringList imported = ReadGimpPalette(fileLines);
+        const QStringList expected = stacks ? StackTextLines(BuildStackText(TestStacks())) : lines;
+        QCOMPARE(imported.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const std::optional<TGraphicsColor> back = ReadLineColor(imported.at(i));
+            QVERIFY2(back.has_value(), qPrintable(imported.at(i)));
+            QCOMPARE(*back, *ReadLineColor(expected.at(i)));
+        }
+    }
+
     void firstLineChecks_data()
     {
         QTest::addColumn<QString>("text");
@@ -356,6 +396,12 @@ private slots:
         QTest::newRow("line end at the end") << "a\n" << QStringList{"a"};
         QTest::newRow("empty last line kept") << "a\n\n" << QStringList{"a", ""};
         QTest::newRow("CR LF and CR") << "a\r\nb\rc" << QStringList{"a", "b", "c"};
+        QTest::newRow("blank lines and blanks around the first") << " \tGIMP Palette \r\n\r\n\n x \r"
+                                                                 << QStringList{" \tGIMP Palette ", "", "", " x "};
+        QTest::newRow("non-ASCII text") << QString::fromUtf8("Gr\u00fcn\u00a0\U0001F600\nz")
+                                        << QStringList{QString::fromUtf8("Gr\u00fcn\u00a0\U0001F600"), "z"};
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QStringLiteral("a\r") + QChar(0xDC00)
+                                         << QStringList{QString(QChar(0xD800)) + u'a', QString(QChar(0xDC00))};
         QTest::newRow("unicode paragraph separator is text") << QString::fromUtf8("a\u2029b")
                                                              << QStringList{QString::fromUtf8("a\u2029b")};
     }
@@ -364,6 +410,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(TextLines(text), lines);
+        // The saved bytes hold the same lines, each ended by CR LF.
+        QCOMPARE(ExportTextBytes(text), ExportFileBytes(lines));
+        QCOMPARE(ExportTextBytes(text, true), GimpPaletteFileBytes(lines));
     }
 
     void stackTextLinesAreTrimmed()

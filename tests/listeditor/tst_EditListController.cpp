@@ -11,6 +11,7 @@
 #include "colourlists/ColorListFile.h"
 #include "listeditor/EditListGlobals.h"
 #include "mainwindow/MainGlobals.h"
+#include "support/EditorLists.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
@@ -24,32 +25,7 @@ namespace {
 
 const QByteArray threeColours("Snow,255 250 250\r\nRed,255 0 0\r\nNavy,0 0 128\r\n");
 
-// The main window as the editor sees it: it opens lists with the program's
-// acceptance test, holds a notation and parses typed colours.
-class FakeHost : public TEditListHost
-{
-public:
-    int notation = cnHashHex;
-    QStringList loaded; // every file handed to LoadColorList
-
-    bool LoadColorList(const QString &fileName) override
-    {
-        loaded << fileName;
-        const TPreparedColorList prepared = PrepareColorList(ListFilePath(fileName));
-        if (prepared.Check != TColorListCheck::Accepted)
-            return false;
-        CurrentListFile = fileName;
-        ColorListLines = prepared.Lines;
-        return true;
-    }
-    int Notation() override { return notation; }
-    TGraphicsColor ParseColorText(const QString &text, TGraphicsColor fallback) override
-    {
-        const TParsedColorText parsed = ParseNotationText(text, notation, fallback);
-        notation = parsed.CopyAs;
-        return parsed.Color;
-    }
-};
+using FakeHost = FakeEditListHost;
 
 } // namespace
 
@@ -676,6 +652,64 @@ private slots:
         QVERIFY(EditedList.isEmpty());
         editor->Undo();
         QCOMPARE(EditedList, EditBackupList);
+    }
+
+    void changedFlagSeesAListRewrittenPastTheChangeCalls()
+    {
+        openWith(threeColours);
+        // A command that records the whole list and then assigns its result.
+        editor->slUndoRedoVM.RecordText(EditedList, true);
+        EditedList = QStringList({"Navy,0 0 128", "Red,255 0 0", "Snow,255 250 250"});
+        editor->SetChanged(true);
+        // A rename and its undo leave the rewritten list, which still differs.
+        QVERIFY(editor->ReplaceLines({1}, {"Crimson,220 20 60"}));
+        editor->Undo();
+        QCOMPARE(EditedList.at(1), QStringLiteral("Red,255 0 0"));
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QCOMPARE(EditedList, EditBackupList);
+        QVERIFY(!editor->ListChanged());
+    }
+
+    void changedFlagAfterUndoFollowsTheList()
+    {
+        openWith(threeColours);
+        const QStringList read = EditedList;
+        // A line renamed and renamed back: two records, the list as read.
+        QVERIFY(editor->ReplaceLines({0}, {"Ivory,255 255 240"}));
+        QVERIFY(editor->ReplaceLines({0}, {"Snow,255 250 250"}));
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // A move and a rename, undone and redone.
+        QVERIFY(editor->MoveLine(0, 2));
+        QVERIFY(editor->ReplaceLines({1}, {"Crimson,220 20 60"}));
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QCOMPARE(EditedList, read);
+        QVERIFY(!editor->ListChanged());
+        editor->Redo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // A deletion and a whole-list command.
+        QVERIFY(editor->DeleteLines({1}));
+        editor->ReplaceAllLines({"Navy,0 0 128", "Snow,255 250 250"});
+        editor->Undo();
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        // Once the list is as read again, a typed character and its undo
+        // need only that line.
+        editor->SelectLine(2);
+        typeName("Navy", "x");
+        QVERIFY(editor->ListChanged());
+        editor->Undo();
+        QVERIFY(!editor->ListChanged());
+        QCOMPARE(EditedList, read);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "colour/MyIniFiles.h"
 #include "controls/SpinEdit.h"
 #include "listeditor/ExportMemo.h"
+#include "listeditor/editlistunit.h"
+#include "mainwindow/Application.h"
 #include "support/FileSizeLimit.h"
 #include "support/LocaleScope.h"
 #include "support/MainFormFixture.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -232,6 +235,31 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(filesKey("LOPGMP")), listsFolder());
     }
 
+    // What is saved is what the box shows, character for character: a
+    // non-breaking space in a name stays one, in both files.
+    void savedTextKeepsEveryCharacterOfTheNames()
+    {
+        const QString path = listsFolder() + QStringLiteral("nbsp.kll");
+        writeAll(path, "Non\xc2\xa0" "breaking,1 2 3\r\n");
+        start();
+        form->LoadColorList(path);
+        chooseNotation(*form, 3); // RGB
+        page->btnCreateCSSRoot->click();
+        page->btnCreateGIMPPalette->click();
+        const QString css = listsFolder() + QStringLiteral("nbsp.css");
+        const QString gpl = listsFolder() + QStringLiteral("nbsp.gpl");
+        services->prompts.files.push_back(FileDialogResult{css, 1});
+        page->btnSaveCSSRoot->click();
+        services->prompts.files.push_back(FileDialogResult{gpl, 1});
+        page->btnSaveGIMP->click();
+        QCOMPARE(readAll(css), QStringLiteral(":root {\r\n   /* source: %1 */\r\n   --Non\u00a0breaking: rgb(1,2,3);\r\n}\r\n")
+                                   .arg(path)
+                                   .toUtf8());
+        QCOMPARE(readAll(gpl), QStringLiteral("GIMP Palette\r\n# %1\r\n# 1 colors\r\n#\r\n  1   2   3\tNon\u00a0breaking\r\n")
+                                   .arg(path)
+                                   .toUtf8());
+    }
+
     void firstLineRefusals_data()
     {
         QTest::addColumn<bool>("css");
@@ -278,6 +306,59 @@ private slots:
         QCOMPARE(boxes("error").first().text, QStringLiteral("Cannot write the file\n") + path);
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesKey("FNGMP"), QString());
+    }
+
+    // The editor's tab "Create Other Lists" holds the page. Its source is
+    // one of the editor's settings, read at creation (an index beyond the
+    // list chooses no source); "show %" and "show Alpha" are written at
+    // deactivation but never read, so they start unticked.
+    void editorTabHoldsThePage_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("open list stored") << 0 << 0 << QStringLiteral("# %1");
+        QTest::newRow("stacks stored") << 1 << 1 << QStringLiteral("# Stack Colors");
+        QTest::newRow("index beyond the list") << 7 << -1 << QString();
+    }
+    void editorTabHoldsThePage()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, chosen);
+        QFETCH(QString, secondLine);
+        writeAll(userSettings(),
+                 QStringLiteral("[Options]\r\ncbCreateFrom=%1\r\nPerc=1\r\nAlpha=1\r\n").arg(stored).toUtf8());
+        start();
+        MainForm = form.get();
+        const auto noMainForm = qScopeGuard([] { MainForm = nullptr; });
+        {
+            TEditListForm editor;
+            TExportPage *tab = editor.ExportPage;
+            QVERIFY(tab);
+            QVERIFY(editor.tabOtherLists->isAncestorOf(tab));
+            QCOMPARE(editor.findChildren<TExportPage *>().size(), 1);
+            QCOMPARE(tab->cbCreateFrom->currentIndex(), chosen);
+            QVERIFY(!tab->cbShowPerc->isChecked());
+            QVERIFY(!tab->cbShowAlpha->isChecked());
+
+            // The notation and the alpha come from the main window.
+            chooseNotation(*form, 3); // RGB
+            form->spAlpha->setValue(50);
+            tab->cbShowAlpha->click();
+            tab->btnCreateCSSRoot->click();
+            if (chosen == 0)
+                QVERIFY(tab->CSSMemo->toPlainText().contains(QStringLiteral("   --Orange: rgb(255,128,0,0.50);")));
+            tab->btnCreateGIMPPalette->click();
+            QCOMPARE(tab->GIMPMemo->toPlainText().split(u'\n').at(1),
+                     secondLine.contains(u'%') ? secondLine.arg(demoFile()) : secondLine);
+
+            tab->cbCreateFrom->setCurrentIndex(chosen == 1 ? 0 : 1);
+            editor.FormDeactivate();
+        }
+        const TIniFile ini(SettingsFile);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Options"), QStringLiteral("cbCreateFrom"), -5), chosen == 1 ? 0 : 1);
+        QCOMPARE(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("Perc"), true), false);
+        QCOMPARE(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("Alpha"), false), true);
     }
 
     void bracketsAreMarked()

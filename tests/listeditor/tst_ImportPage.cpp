@@ -377,6 +377,33 @@ private slots:
         QCOMPARE(ConvertedList, Lines{"Red,255 0 0"});
     }
 
+    // After "Clear List" the pane shows nothing while a conversion could
+    // still read the old lines; a refused palette or a swap that converted
+    // nothing leaves the source what the pane shows, not those old lines.
+    void sourceIsThePaneAfterARefusal()
+    {
+        start();
+        writeAll(path("a.txt"), "Red #FF0000\n");
+        openHexText(path("a.txt"));
+        page->btnClear1->click();
+        writeAll(path("bad.gpl"), "gimp palette\n1 2 3\n");
+        answerDialog(path("bad.gpl"));
+        page->btnImportGimp->click();
+        QCOMPARE(boxes("information").size(), 1);
+        QCOMPARE(ImportLines, Lines{});
+        page->btnConvert->click();
+        QCOMPARE(ConvertedList, Lines{});
+        QCOMPARE(converted(), QString());
+
+        writeAll(path("mixed.txt"), "#00FF00 Green\nRed #FF0000\n");
+        openHexText(path("mixed.txt"));
+        page->btnClear1->click();
+        page->cbSeparator->setCurrentIndex(0);
+        page->btnSwapConvert->click();
+        QCOMPARE(ConvertedList, Lines{});
+        QCOMPARE(ImportLines, Lines{});
+    }
+
     void cssRootRules()
     {
         start();
@@ -644,6 +671,26 @@ private slots:
         QCOMPARE(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("Wrap"), true), false);
         QCOMPARE(ini.ReadInteger(QStringLiteral("EdWindow"), QStringLiteral("Col1b"), -1), 150);
         QCOMPARE(ini.ReadInteger(QStringLiteral("EdWindow"), QStringLiteral("Col2b"), -1), 200);
+    }
+
+    // A stored separator index beyond the items selects none: no separator
+    // is replaced, and the key then holds the index the chooser shows.
+    void separatorOutOfRange()
+    {
+        DataDir = services->folders.root.path() + QStringLiteral("/data/");
+        QDir().mkpath(DataDir);
+        SettingsFile = DataDir + QStringLiteral("Spectrelle.ini");
+        writeAll(SettingsFile, "[Options]\r\ncbSeparator=9\r\n");
+        editor = std::make_unique<TEditListForm>();
+        page = editor->ImportPage;
+        editor->PageControl1->setCurrentIndex(2);
+        QCOMPARE(page->cbSeparator->currentIndex(), -1);
+        writeAll(path("a.txt"), "Sky;#87CEEB\n");
+        openHexText(path("a.txt"));
+        page->btnConvert->click();
+        QCOMPARE(ConvertedList, Lines{"Sky;,135 206 235"});
+        editor->FormDeactivate();
+        QCOMPARE(TIniFile(SettingsFile).ReadInteger(QStringLiteral("Options"), QStringLiteral("cbSeparator"), 0), -1);
     }
 };
 

@@ -4,6 +4,9 @@
 
 #include "listeditor/newformunit.h"
 
+#include "listeditor/EditListGlobals.h"
+#include "listeditor/editlistunit.h"
+
 #include "colour/MyIniFiles.h"
 #include "colourlists/qvmColorComboBoxEX.h"
 #include "mainwindow/Application.h"
@@ -13,9 +16,13 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -366,6 +373,85 @@ private slots:
         dialog->BtnClose->click();
         QVERIFY(!dialog->isVisible());
         QVERIFY(!NewListToggledOn);
+    }
+
+    // The main window's button and its menu item each show the window beside
+    // the main window (right of it when it fits on the screen, else left of
+    // it, at the same top) and hide it again.
+    void mainWindowTogglesItBesideItself_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<int>("mainLeft");
+        QTest::newRow("button") << false << 4;
+        QTest::newRow("menu item") << true << 4;
+        QTest::newRow("button, main window further right") << false << 221;
+    }
+    void mainWindowTogglesItBesideItself()
+    {
+        QFETCH(bool, menu);
+        QFETCH(int, mainLeft);
+        startWith(threeColours);
+        form->move(mainLeft, 37);
+        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+        const int mainWidth = form->frameGeometry().width();
+        const int width = dialog->frameGeometry().width();
+        const bool fits = mainLeft + mainWidth + width <= screenWidth;
+        const auto toggle = [&] {
+            if (menu)
+                control<QAction>(form.get(), "muNewColorList")->trigger();
+            else
+                control<QToolButton>(form.get(), "btnCreateNewLists")->click();
+        };
+        toggle();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(NewListToggledOn);
+        QCOMPARE(dialog->pos(), QPoint(fits ? mainLeft + mainWidth + 2 : mainLeft - (width + 6), 37));
+        toggle();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!NewListToggledOn);
+        toggle();
+        QVERIFY(dialog->isVisible());
+    }
+
+    // An open editor shows the list that the dialog made current, with an
+    // empty undo memory.
+    void anOpenEditorFollows_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("stack colours appended") << true << 19;
+        QTest::newRow("new empty list made active") << false << 1;
+    }
+    void anOpenEditorFollows()
+    {
+        QFETCH(bool, append);
+        QFETCH(int, rows);
+        startWith(threeColours);
+        MainForm = form.get();
+        TEditListForm editor;
+        EditListForm = &editor;
+        const auto restore = qScopeGuard([] {
+            EditListForm = nullptr;
+            MainForm = nullptr;
+            ListEditorOpen = false;
+        });
+        editor.show();
+        ListEditorOpen = true;
+        editor.RefreshListEditor();
+        QCOMPARE(editor.Controller()->RowCount(), 3);
+        editor.Controller()->slUndoRedoVM.RecordText(QStringList{QStringLiteral("Snow,1 1 1")}, true);
+        QVERIFY(editor.Controller()->slUndoRedoVM.UndoCount() > 0);
+
+        if (append) {
+            services->prompts.answers.push_back(true);
+            dialog->BtnAppendStackColors->click();
+        } else {
+            answerSave(listsFolder() + QStringLiteral("fresh.kll"));
+            dialog->BtnEmptyList->click();
+        }
+        QCOMPARE(editor.Controller()->RowCount(), rows);
+        QCOMPARE(editor.Controller()->slUndoRedoVM.UndoCount(), 0);
+        QCOMPARE(boxes("error").size(), 0);
     }
 
     void showingRefreshesTheCurrentName()

@@ -266,12 +266,74 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             list.append(QStringLiteral("c%1,1 2 3").arg(i));
         memory.RecordText(list, true);
-        QVERIFY(memory.UndoStack().back().SavedLines.isSharedWith(list));
+        // The snapshot's line texts are the list's own strings.
+        QVERIFY(memory.UndoStack().back().SavedLines.at(6).constData() == list.at(6).constData());
         list[5] = QStringLiteral("changed,0 0 0");
-        // The snapshot's line texts are still the list's own strings.
         QVERIFY(memory.UndoStack().back().SavedLines.at(6).constData() == list.at(6).constData());
         QCOMPARE(memory.Undo(list), 0);
         QCOMPARE(list.at(5), QStringLiteral("c5,1 2 3"));
+    }
+
+    void snapshotsOfAListChangedInOnePlaceShareTheRest()
+    {
+        TmyStringListUndoRedo memory;
+        QStringList list;
+        for (int i = 0; i < 1000; ++i)
+            list.append(QStringLiteral("c%1,1 2 3").arg(i));
+        memory.RecordText(list, true);
+        list[500] = QStringLiteral("changed,0 0 0");
+        // A line with the same text, written again, counts as the same.
+        list[10] = QStringLiteral("c10,1 2 3");
+        memory.RecordText(list, true);
+        const TListSnapshot &first = memory.UndoStack().front().SavedLines;
+        const TListSnapshot &second = memory.UndoStack().back().SavedLines;
+        QCOMPARE(first.Blocks().size(), second.Blocks().size());
+        const qsizetype changedBlock = 500 / TListSnapshot::BlockLines;
+        for (qsizetype b = 0; b < first.Blocks().size(); ++b)
+            QCOMPARE(first.Blocks().at(b).isSharedWith(second.Blocks().at(b)), b != changedBlock);
+        // Both replay to the lists they were taken of.
+        list[999] = QStringLiteral("last,0 0 0");
+        const QStringList second999 = second.Lines();
+        QCOMPARE(memory.Undo(list), 0);
+        QCOMPARE(list, second999);
+        QCOMPARE(list.at(500), QStringLiteral("changed,0 0 0"));
+        QCOMPARE(list.at(999), QStringLiteral("c999,1 2 3"));
+        memory.Undo(list);
+        QCOMPARE(list.at(500), QStringLiteral("c500,1 2 3"));
+        memory.Redo(list);
+        memory.Redo(list);
+        QCOMPARE(list.at(999), QStringLiteral("last,0 0 0"));
+        QCOMPARE(list.size(), 1000);
+    }
+
+    void snapshotsOfEveryLength_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("one line") << 1;
+        QTest::newRow("one block less one") << int(TListSnapshot::BlockLines - 1);
+        QTest::newRow("one block") << int(TListSnapshot::BlockLines);
+        QTest::newRow("one block and one line") << int(TListSnapshot::BlockLines + 1);
+    }
+    void snapshotsOfEveryLength()
+    {
+        QFETCH(int, lines);
+        TmyStringListUndoRedo memory;
+        QStringList list;
+        for (int i = 0; i < lines; ++i)
+            list.append(QStringLiteral("c%1,1 2 3").arg(i));
+        const QStringList original = list;
+        memory.RecordText(list, true);
+        list = QStringList{QStringLiteral("other,0 0 0")};
+        memory.RecordText(list, true);
+        list.append(QStringLiteral("more,1 1 1"));
+        QCOMPARE(memory.Undo(list), 0);
+        QCOMPARE(list, QStringList{QStringLiteral("other,0 0 0")});
+        QCOMPARE(memory.Undo(list), 0);
+        QCOMPARE(list, original);
+        memory.Redo(list);
+        memory.Redo(list);
+        QCOMPARE(list, (QStringList{QStringLiteral("other,0 0 0"), QStringLiteral("more,1 1 1")}));
     }
 };
 

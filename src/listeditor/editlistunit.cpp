@@ -152,8 +152,11 @@ TEditListForm::TEditListForm(QWidget *parent)
 TEditListForm::~TEditListForm()
 {
     // The host goes before the controls: a row still being renamed in place
-    // is committed while they are torn down, and must not reach it.
+    // is committed while they are torn down, and must not reach it. Nor may
+    // the controller's notices reach this window, which is no longer one by
+    // then.
     m_controller->DetachHost();
+    disconnect(m_controller, nullptr, this, nullptr);
 }
 
 // Building the window ------------------------------------------------------------

@@ -589,11 +589,14 @@ private slots:
         // manager may not do); it is never hidden.
         control<QToolButton>(form.get(), "btnOnTray")->click();
         QVERIFY(form->isVisible());
+        QVERIFY(form->windowState().testFlag(Qt::WindowMinimized));
         QVERIFY(!services->tray.hint.contains("Spectrelle"));
         QVERIFY(services->tray.balloons.isEmpty());
+        form->setWindowState(Qt::WindowNoState);
         showActive();
         keyClick(focused(), Qt::Key_Escape);
         QVERIFY(form->isVisible());
+        QVERIFY(form->windowState().testFlag(Qt::WindowMinimized));
         QVERIFY(!services->tray.hint.contains("Spectrelle"));
     }
 

@@ -1,5 +1,11 @@
 #include "listeditor/ColorSorts.h"
+#include "listeditor/EditListCommands.h"
+#include "listeditor/EditListController.h"
+#include "listeditor/EditListGlobals.h"
 #include "listeditor/ListCommands.h"
+#include "mainwindow/MainGlobals.h"
+#include "mainwindow/Prompts.h"
+#include "mainwindow/Services.h"
 #include "mainwindow/StackLogic.h"
 
 #include "support/BenchSupport.h"
@@ -136,5 +142,122 @@ static void BM_SortStackBrightness(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SortStackBrightness)->Unit(benchmark::kMicrosecond);
+
+// The editor's commands as a click runs them: the undo record, the work, the
+// list swapped in and the boxes refreshed; the questions answered Yes.
+namespace {
+
+class YesPrompts : public Prompts
+{
+public:
+    void Information(const QString &, const QString &) override {}
+    bool ConfirmYesNo(const QString &, const QString &) override { return true; }
+    bool ConfirmOkCancel(const QString &, const QString &) override { return true; }
+    void Error(const QString &, const QString &) override {}
+    void Message(const QString &) override {}
+    bool InputQuery(const QString &, const QString &, QString &) override { return false; }
+    std::optional<FileDialogResult> OpenFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<FileDialogResult> SaveFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<TGraphicsColor> ChooseColor(const ColorDialogRequest &) override { return std::nullopt; }
+    std::optional<TFontRecord> ChooseFont(const FontDialogRequest &) override { return std::nullopt; }
+};
+
+struct EditorBench
+{
+    YesPrompts prompts;
+    TServices previous = Services();
+    TEditListController controller{nullptr};
+    TEditListCommands commands{&controller};
+
+    EditorBench()
+    {
+        Services().prompts = &prompts;
+        InitialiseEditListUnit();
+        SetEnglish();
+    }
+    ~EditorBench() { Services() = previous; }
+    // The list as loaded: nothing to undo, line 0 in the boxes.
+    void Load(const QStringList &lines)
+    {
+        EditedList = lines;
+        controller.slUndoRedoVM.Clear();
+        controller.SelectLine(0);
+    }
+};
+
+// Every step-th row, highest first, as a selection may hand them over.
+QList<int> EveryRow(int count, int selected)
+{
+    QList<int> rows;
+    const int step = count / selected;
+    for (int i = (selected - 1) * step; i >= 0; i -= step)
+        rows.append(i);
+    return rows;
+}
+
+} // namespace
+
+// A header click: "Color Value" on brightness (0) or "Color Name" (1).
+static void BM_HeaderClick(benchmark::State &state)
+{
+    EditorBench editor;
+    const QStringList lines = MakeNamedLines(int(state.range(0)));
+    const int column = int(state.range(1)) == 0 ? lcValue : lcName;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Load(lines);
+        state.ResumeTiming();
+        editor.commands.ListViewColumnClick(column, stBrightness);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HeaderClick)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// "Delete selected Colors ..." of range(1) of range(0) lines, and undoing it.
+static void BM_DeleteSelectedCommand(benchmark::State &state)
+{
+    EditorBench editor;
+    const QStringList lines = MakeLines(int(state.range(0)));
+    const QList<int> rows = EveryRow(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Load(lines);
+        state.ResumeTiming();
+        editor.commands.DeleteSelectedColors(rows);
+    }
+}
+static void BM_UndoDeleteSelected(benchmark::State &state)
+{
+    EditorBench editor;
+    const QStringList lines = MakeLines(int(state.range(0)));
+    const QList<int> rows = EveryRow(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Load(lines);
+        editor.commands.DeleteSelectedColors(rows);
+        state.ResumeTiming();
+        editor.commands.UndoCommand();
+    }
+    if (EditedList != lines)
+        state.SkipWithError("undo did not restore the list");
+}
+BENCHMARK(BM_DeleteSelectedCommand)
+    ->Args({100000, 50000})
+    ->Args({100000, 5000})
+    ->Args({1000000, 500000})
+    ->Unit(benchmark::kMillisecond);
+// The undo alone is timed; a fixed count of runs, since the untimed delete
+// before each one costs far more than the undo.
+BENCHMARK(BM_UndoDeleteSelected)
+    ->Args({100000, 50000})
+    ->Args({100000, 5000})
+    ->Args({1000000, 500000})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,65 @@ bool TmyStringListUndoRedo::Apply(QStringList &list, TStringState &moved, const 
     return false;
 }
 
+// How many records at the back of the stack form a run of deletions that can
+// be replayed in one pass over the list: deletions recorded from the highest
+// position down (one command deleting many lines) come back lowest position
+// first on undo, and go again highest first on redo. Replayed one by one,
+// every insertion or removal would move the rest of the list. The run stops
+// after the record that starts the group; 0 when fewer than two records
+// qualify or a position is not where the run needs it.
+std::size_t TmyStringListUndoRedo::DeletionRun(const std::deque<TStringState> &from, TDirection direction,
+                                               qsizetype count)
+{
+    const bool undo = direction == TDirection::Undo;
+    std::size_t run = 0;
+    int previous = 0;
+    for (auto it = from.rbegin(); it != from.rend() && it->StateKind == skDeleteLine; ++it) {
+        const int index = it->LineIndex;
+        if (run > 0 && (undo ? index <= previous : index >= previous))
+            break;
+        // Undo: the k-th insertion may go at most just after the list as it
+        // has grown by then. Redo: the first removal is the highest.
+        if (index < 0 || (undo ? index > count + qsizetype(run) : index >= count))
+            break;
+        previous = index;
+        ++run;
+        if (it->GroupStart)
+            break;
+    }
+    return run >= 2 ? run : 0;
+}
+
+void TmyStringListUndoRedo::ReplayDeletionRun(QStringList &list, std::vector<TStringState> &run, TDirection direction)
+{
+    QStringList out;
+    if (direction == TDirection::Undo) {
+        // Positions ascending: each line goes where it was.
+        out.reserve(list.size() + qsizetype(run.size()));
+        std::size_t next = 0;
+        qsizetype old = 0;
+        for (qsizetype pos = 0; pos < list.size() + qsizetype(run.size()); ++pos) {
+            if (next < run.size() && run[next].LineIndex == pos)
+                out.append(run[next++].SavedText);
+            else
+                out.append(list.at(old++));
+        }
+    } else {
+        // Positions descending: each removal leaves the lower ones in place,
+        // so they all name lines of the list as it is now.
+        out.reserve(list.size() - qsizetype(run.size()));
+        std::size_t next = run.size(); // the lowest position is last
+        for (qsizetype pos = 0; pos < list.size(); ++pos) {
+            if (next > 0 && run[next - 1].LineIndex == pos) {
+                run[--next].SavedText = list.at(pos);
+                continue;
+            }
+            out.append(list.at(pos));
+        }
+    }
+    list = std::move(out);
+}
+
 int TmyStringListUndoRedo::Replay(QStringList &list, TDirection direction)
 {
     std::deque<TStringState> &from = direction == TDirection::Undo ? m_undo : m_redo;
@@ -194,6 +254,25 @@ int TmyStringListUndoRedo::Replay(QStringList &list, TDirection direction)
     bool first = true;
     int lastIndex = -1;
     for (;;) {
+        if (const std::size_t count = DeletionRun(from, direction, list.size())) {
+            std::vector<TStringState> run;
+            run.reserve(count);
+            for (std::size_t k = 0; k < count; ++k) {
+                run.push_back(std::move(from.back()));
+                from.pop_back();
+            }
+            const bool groupEnds = run.back().GroupStart || from.empty();
+            ReplayDeletionRun(list, run, direction);
+            for (TStringState &state : run) {
+                state.GroupStart = first;
+                first = false;
+                lastIndex = state.LineIndex;
+                PushState(to, std::move(state), limit);
+            }
+            if (groupEnds)
+                break;
+            continue;
+        }
         TStringState state = std::move(from.back());
         from.pop_back();
         TStringState moved;

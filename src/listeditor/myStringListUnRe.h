@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <deque>
+#include <vector>
 
 // The undo and redo memory of line-level changes to a string list (the list
 // editor's edited colour list). It does not own or watch the list: every
@@ -109,6 +110,8 @@ private:
     const TListSnapshot *RecentSnapshot() const;
     void PushState(std::deque<TStringState> &stack, TStringState state, int limit);
     int Replay(QStringList &list, TDirection direction);
+    static std::size_t DeletionRun(const std::deque<TStringState> &from, TDirection direction, qsizetype count);
+    static void ReplayDeletionRun(QStringList &list, std::vector<TStringState> &run, TDirection direction);
     // Applies one record; false when its position does not exist.
     static bool Apply(QStringList &list, TStringState &moved, const TStringState &state, TDirection direction);
 

@@ -12,6 +12,7 @@
 #include "listeditor/EditListController.h"
 #include "listeditor/EditListGlobals.h"
 #include "mainwindow/MainGlobals.h"
+#include "support/EditorLists.h"
 #include "support/FakeRepeatTimer.h"
 #include "support/FakeServices.h"
 #include "support/LocaleScope.h"
@@ -22,53 +23,12 @@
 
 Q_DECLARE_METATYPE(TSortIndicator)
 
-namespace {
-
-// The main window as the editor sees it: it opens a list the way the main
-// window does (the acceptance test) and holds a notation.
-class FakeHost : public TEditListHost
-{
-public:
-    int notation = cnRGB;
-    QStringList loaded;
-    bool LoadColorList(const QString &fileName) override
-    {
-        loaded << fileName;
-        const TPreparedColorList prepared = PrepareColorList(ListFilePath(fileName));
-        if (prepared.Check != TColorListCheck::Accepted)
-            return false;
-        CurrentListFile = fileName;
-        ColorListLines = prepared.Lines;
-        return true;
-    }
-    int Notation() override { return notation; }
-    TGraphicsColor ParseColorText(const QString &, TGraphicsColor fallback) override { return fallback; }
-};
-
-QByteArray Bytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
-QStringList Numbered(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("c%1,%1 0 0").arg(i);
-    return lines;
-}
-
-} // namespace
-
 class TestEditListCommands : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<FakeServices> services;
-    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<FakeEditListHost> host;
     std::unique_ptr<TEditListController> controller;
     std::unique_ptr<TEditListCommands> commands;
     std::unique_ptr<LocaleScope> locale;
@@ -79,7 +39,7 @@ class TestEditListCommands : public QObject
     // The editor holding these lines, read from its file; nothing selected.
     void open(const QStringList &lines)
     {
-        writeAll(listPath, Bytes(lines));
+        writeAll(listPath, ListFileBytes(lines));
         CurrentListFile = listPath;
         QVERIFY(controller->ReloadFromCurrentFile());
         QCOMPARE(EditedList, lines);
@@ -101,7 +61,8 @@ private slots:
         listPath = DataDir + QStringLiteral("edited.kll");
         lSortColorLD = true;
         lSortNameAZ = true;
-        host = std::make_unique<FakeHost>();
+        host = std::make_unique<FakeEditListHost>();
+        host->notation = cnRGB;
         controller = std::make_unique<TEditListController>(host.get());
         commands = std::make_unique<TEditListCommands>(controller.get());
         auto next = std::make_unique<FakeRepeatTimer>();
@@ -184,7 +145,7 @@ private slots:
         QCOMPARE(EditedList, (QStringList{"a,200 0 0", "b,0 0 200"}));
         QCOMPARE(lSortColorLD, true);
         // A stack sort flips the shared flag; the value column follows.
-        QStringList stack = Numbered(16);
+        QStringList stack = NumberedLines(16);
         QStringList sorted;
         SortByBrightness(stack, sorted, lSortColorLD);
         commands->ColorSortMadeElsewhere();
@@ -380,7 +341,7 @@ private slots:
 
     void deleteAsksAndUndoesInOneStep()
     {
-        const QStringList lines = Numbered(10);
+        const QStringList lines = NumberedLines(10);
         open(lines);
         controller->SelectLine(8);
         QSignalSpy caption(controller.get(), &TEditListController::WindowCaptionChanged);
@@ -406,7 +367,7 @@ private slots:
 
     void deleteKeepsTheBoxesOnTheLineNowAtTheSelectedIndex()
     {
-        open(Numbered(5));
+        open(NumberedLines(5));
         controller->SelectLine(3);
         answer(true);
         commands->DeleteSelectedColors({1});
@@ -416,32 +377,70 @@ private slots:
 
     void deleteAnsweredNoStillSetsTheCaption()
     {
-        open(Numbered(10));
+        open(NumberedLines(10));
         QSignalSpy caption(controller.get(), &TEditListController::WindowCaptionChanged);
         answer(false);
         QCOMPARE(commands->DeleteSelectedColors({1, 2, 3}), TDeleteOutcome::Declined);
-        QCOMPARE(EditedList, Numbered(10));
+        QCOMPARE(EditedList, NumberedLines(10));
         QCOMPARE(caption.last().at(0).toString(), QStringLiteral("[10 Colors] ") + listPath);
         QCOMPARE(controller->slUndoRedoVM.UndoCount(), 0);
     }
 
     void deletingEveryLineIsRefused()
     {
-        open(Numbered(3));
+        open(NumberedLines(3));
         QSignalSpy caption(controller.get(), &TEditListController::WindowCaptionChanged);
         // Rows beyond the list do not make the selection partial.
         QCOMPARE(commands->DeleteSelectedColors({0, 1, 2, 9}), TDeleteOutcome::RefusedAll);
         QCOMPARE(prompts().records.size(), 1);
         QCOMPARE(prompts().records.first().text, QStringLiteral("You cannot remove all Colors"));
-        QCOMPARE(EditedList, Numbered(3));
+        QCOMPARE(EditedList, NumberedLines(3));
         QCOMPARE(caption.size(), 0);
+    }
+
+    // Undo puts every deleted line back at its place and redo takes the same
+    // lines out again, whatever lines were chosen.
+    void deleteUndoRedoRoundTrip_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("first and last line") << QList<int>{0, 19};
+        QTest::newRow("a block") << QList<int>{5, 6, 7, 8};
+        QTest::newRow("scattered") << QList<int>{1, 3, 4, 10, 17, 18};
+        QTest::newRow("all but one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    }
+    void deleteUndoRedoRoundTrip()
+    {
+        QFETCH(QList<int>, rows);
+        const QStringList lines = NumberedLines(20);
+        open(lines);
+        // An edit before the delete stays an undo step of its own.
+        controller->SelectLine(2);
+        controller->NameBoxChanged(QStringLiteral("edited"));
+        const QStringList edited = EditedList;
+        QStringList expected;
+        for (int i = 0; i < edited.size(); ++i)
+            if (!rows.contains(i))
+                expected << edited.at(i);
+        answer(true);
+        QCOMPARE(commands->DeleteSelectedColors(rows), TDeleteOutcome::Deleted);
+        QCOMPARE(EditedList, expected);
+        QCOMPARE(commands->UndoCommand(), rows.last());
+        QCOMPARE(EditedList, edited);
+        QCOMPARE(commands->RedoCommand(), rows.first());
+        QCOMPARE(EditedList, expected);
+        commands->UndoCommand();
+        commands->UndoCommand();
+        QCOMPARE(EditedList, lines);
+        commands->RedoCommand();
+        commands->RedoCommand();
+        QCOMPARE(EditedList, expected);
     }
 
     // More lines than the undo memory holds records are still taken back by
     // one undo.
     void deletingMoreLinesThanTheUndoLimitUndoesInOneStep()
     {
-        const QStringList lines = Numbered(EditorMaxUndo * 2 + 10);
+        const QStringList lines = NumberedLines(EditorMaxUndo * 2 + 10);
         open(lines);
         QList<int> rows;
         for (int i = 0; i < lines.size(); i += 2)
@@ -467,7 +466,7 @@ private slots:
         QCOMPARE(request.folder, DataDir);
         QCOMPARE(request.filter, QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*"));
         QCOMPARE(readAll(target), QByteArray("a,1 1 1\r\n\"c, d\",3 3 3\r\n"));
-        QCOMPARE(readAll(listPath), Bytes(lines)); // the old list's file is untouched
+        QCOMPARE(readAll(listPath), ListFileBytes(lines)); // the old list's file is untouched
         QCOMPARE(CurrentListFile, target);
         QCOMPARE(EditedList, (QStringList{"a,1 1 1", "\"c, d\",3 3 3"}));
         QCOMPARE(EditBackupList, EditedList);
@@ -602,7 +601,7 @@ private slots:
         QFETCH(bool, next);
         QFETCH(int, from);
         QFETCH(int, to);
-        open(Numbered(4));
+        open(NumberedLines(4));
         controller->SelectLine(from);
         QSignalSpy stepped(commands.get(), &TEditListCommands::CurrentRowStepped);
         QSignalSpy selected(controller.get(), &TEditListController::LineSelected);
@@ -620,7 +619,7 @@ private slots:
 
     void aShortPressOnlyRefillsTheBoxes()
     {
-        open(Numbered(4));
+        open(NumberedLines(4));
         controller->SelectLine(2);
         QSignalSpy selected(controller.get(), &TEditListController::LineSelected);
         commands->NextPressed();
@@ -679,7 +678,7 @@ private slots:
 
     void dropMovesTheLineAndUndoMovesItBack()
     {
-        const QStringList lines = Numbered(5);
+        const QStringList lines = NumberedLines(5);
         open(lines);
         controller->SelectLine(1);
         DuplicatesValid = true;
@@ -697,10 +696,10 @@ private slots:
 
     void dropOnItselfOrNoRowChangesNothing()
     {
-        open(Numbered(3));
+        open(NumberedLines(3));
         QVERIFY(!commands->DropRow(1, 1));
         QVERIFY(!commands->DropRow(1, -1));
-        QCOMPARE(EditedList, Numbered(3));
+        QCOMPARE(EditedList, NumberedLines(3));
         QCOMPARE(controller->slUndoRedoVM.UndoCount(), 0);
         QVERIFY(!controller->ListChanged());
     }

@@ -11,6 +11,7 @@
 #include "colourlists/ColorListFile.h"
 #include "listeditor/EditListGlobals.h"
 #include "mainwindow/MainGlobals.h"
+#include "support/EditorLists.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
@@ -24,32 +25,7 @@ namespace {
 
 const QByteArray threeColours("Snow,255 250 250\r\nRed,255 0 0\r\nNavy,0 0 128\r\n");
 
-// The main window as the editor sees it: it opens lists with the program's
-// acceptance test, holds a notation and parses typed colours.
-class FakeHost : public TEditListHost
-{
-public:
-    int notation = cnHashHex;
-    QStringList loaded; // every file handed to LoadColorList
-
-    bool LoadColorList(const QString &fileName) override
-    {
-        loaded << fileName;
-        const TPreparedColorList prepared = PrepareColorList(ListFilePath(fileName));
-        if (prepared.Check != TColorListCheck::Accepted)
-            return false;
-        CurrentListFile = fileName;
-        ColorListLines = prepared.Lines;
-        return true;
-    }
-    int Notation() override { return notation; }
-    TGraphicsColor ParseColorText(const QString &text, TGraphicsColor fallback) override
-    {
-        const TParsedColorText parsed = ParseNotationText(text, notation, fallback);
-        notation = parsed.CopyAs;
-        return parsed.Color;
-    }
-};
+using FakeHost = FakeEditListHost;
 
 } // namespace
 

@@ -154,8 +154,11 @@ TEditListForm::TEditListForm(QWidget *parent)
 TEditListForm::~TEditListForm()
 {
     // The host goes before the controls: a row still being renamed in place
-    // is committed while they are torn down, and must not reach it.
+    // is committed while they are torn down, and must not reach it. Nor may
+    // the controller's notices reach this window, which is no longer one by
+    // then.
     m_controller->DetachHost();
+    disconnect(m_controller, nullptr, this, nullptr);
 }
 
 // Building the window ------------------------------------------------------------
@@ -448,7 +451,12 @@ void TEditListForm::RefreshListEditor()
 
 void TEditListForm::ClearListUndoMemory()
 {
-    m_controller->ClearUndoMemory();
+    // The main window empties the list undo memory when it makes another file
+    // current, just before the editor asks whether to drop unsaved edits. The
+    // records describe the edited list, so while it holds unsaved edits they
+    // stay: a No keeps the edits undoable, and a reload empties them anyway.
+    if (!m_controller->ListChanged())
+        m_controller->ClearUndoMemory();
 }
 
 void TEditListForm::NotationChanged(int notation)

@@ -413,6 +413,31 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
+private:
+    // The editor open beside the main window on the list it shows; the
+    // globals go back when the editor goes.
+    struct OpenEditor
+    {
+        TEditListForm editor;
+        ~OpenEditor()
+        {
+            EditListForm = nullptr;
+            MainForm = nullptr;
+            ListEditorOpen = false;
+        }
+    };
+    std::unique_ptr<OpenEditor> openEditor()
+    {
+        MainForm = form.get();
+        auto open = std::make_unique<OpenEditor>();
+        EditListForm = &open->editor;
+        open->editor.show();
+        ListEditorOpen = true;
+        open->editor.RefreshListEditor();
+        return open;
+    }
+
+private slots:
     // An open editor shows the list that the dialog made current, with an
     // empty undo memory.
     void anOpenEditorFollows_data()
@@ -427,17 +452,8 @@ private slots:
         QFETCH(bool, append);
         QFETCH(int, rows);
         startWith(threeColours);
-        MainForm = form.get();
-        TEditListForm editor;
-        EditListForm = &editor;
-        const auto restore = qScopeGuard([] {
-            EditListForm = nullptr;
-            MainForm = nullptr;
-            ListEditorOpen = false;
-        });
-        editor.show();
-        ListEditorOpen = true;
-        editor.RefreshListEditor();
+        const auto open = openEditor();
+        TEditListForm &editor = open->editor;
         QCOMPARE(editor.Controller()->RowCount(), 3);
         editor.Controller()->slUndoRedoVM.RecordText(QStringList{QStringLiteral("Snow,1 1 1")}, true);
         QVERIFY(editor.Controller()->slUndoRedoVM.UndoCount() > 0);
@@ -452,6 +468,30 @@ private slots:
         QCOMPARE(editor.Controller()->RowCount(), rows);
         QCOMPARE(editor.Controller()->slUndoRedoVM.UndoCount(), 0);
         QCOMPARE(boxes("error").size(), 0);
+    }
+
+    // Unsaved edits kept by answering No stay undoable: the list undo memory
+    // is not emptied for a reload that did not happen.
+    void editsKeptByNoStayUndoable()
+    {
+        startWith(threeColours);
+        const auto open = openEditor();
+        TEditListForm &editor = open->editor;
+        TEditListController *controller = editor.Controller();
+        const QStringList before = EditedList;
+        controller->RenameRow(0, QStringLiteral("Renamed"));
+        QVERIFY(controller->ListChanged());
+
+        answerSave(listsFolder() + QStringLiteral("fresh.kll"));
+        services->prompts.answers.push_back(false); // keep my changes
+        dialog->BtnEmptyList->click();
+
+        QCOMPARE(controller->RowCount(), 3);
+        QVERIFY(controller->ListChanged());
+        QVERIFY(controller->slUndoRedoVM.UndoCount() > 0);
+        controller->Undo();
+        QCOMPARE(EditedList, before);
+        QVERIFY(!controller->ListChanged());
     }
 
     void showingRefreshesTheCurrentName()

@@ -3,6 +3,9 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
+#include <algorithm>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +76,122 @@ void SortByComparison(TSortLines &list, bool ascending, const QCollator &collato
     TakeInOrder(list, order);
 }
 
+// How many threads a pass over count lines is worth: one per 16,384 lines,
+// at most eight.
+qsizetype ThreadsFor(qsizetype count)
+{
+    constexpr qsizetype linesPerThread = 16384;
+    const qsizetype hardware = qsizetype(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max<qsizetype>(1, std::min<qsizetype>({hardware, 8, count / linesPerThread}));
+}
+
+// work(slice, from, to) for each of `slices` equal slices of 0..count, the
+// first on this thread, the others on threads of their own.
+template <typename Work>
+void InSlices(qsizetype count, qsizetype slices, const Work &work)
+{
+    const qsizetype size = (count + slices - 1) / slices;
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(slices));
+    for (qsizetype slice = 1; slice < slices; ++slice) {
+        const qsizetype from = std::min(count, slice * size);
+        const qsizetype to = std::min(count, from + size);
+        workers.emplace_back([&work, slice, from, to] { work(slice, from, to); });
+    }
+    work(qsizetype(0), qsizetype(0), std::min(count, size));
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+// Collating the texts is most of a short list's sort, and each text is
+// collated on its own, so a long list is collated in slices at once, each
+// thread with a collator of its own (a copy would share the first one's
+// state). The keys are the same as collated one by one.
+std::vector<QCollatorSortKey> CollationKeys(const TSortLines &list, const QCollator &collator)
+{
+    const qsizetype count = list.size();
+    std::vector<std::optional<QCollatorSortKey>> collated(static_cast<size_t>(count));
+    InSlices(count, ThreadsFor(count), [&](qsizetype slice, qsizetype from, qsizetype to) {
+        std::optional<QCollator> own;
+        if (slice > 0) {
+            own.emplace(collator.locale());
+            own->setCaseSensitivity(collator.caseSensitivity());
+            own->setNumericMode(collator.numericMode());
+            own->setIgnorePunctuation(collator.ignorePunctuation());
+        }
+        const QCollator &use = own ? *own : collator;
+        for (qsizetype i = from; i < to; ++i)
+            collated[size_t(i)].emplace(use.sortKey(list.at(i).Text));
+    });
+
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(count));
+    for (std::optional<QCollatorSortKey> &key : collated)
+        keys.push_back(std::move(*key));
+    return keys;
+}
+
+// What the quick sort moves around in a long list: a rank that orders the
+// lines exactly as their keys do (equal keys, equal ranks) and where the line
+// stood. Comparing two keys chases three pointers into memory spread over the
+// whole list; comparing two ranks chases none.
+struct RankedPosition
+{
+    qsizetype rank;
+    qsizetype position;
+};
+
+int CompareRanked(const RankedPosition &a, const RankedPosition &b)
+{
+    return a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
+}
+
+// The ranks come from sorting the keys in slices at once and merging the
+// slices pairwise; the order among equal keys does not matter here, so any
+// sort gives the same ranks.
+std::vector<RankedPosition> RankByKeys(const std::vector<KeyedPosition> &entries, qsizetype slices)
+{
+    const qsizetype count = qsizetype(entries.size());
+    std::vector<qsizetype> byKey(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        byKey[size_t(i)] = i;
+    const auto less = [&entries](qsizetype a, qsizetype b) {
+        return CompareKeyed(entries[size_t(a)], entries[size_t(b)]) < 0;
+    };
+    InSlices(count, slices, [&](qsizetype, qsizetype from, qsizetype to) {
+        std::sort(byKey.begin() + from, byKey.begin() + to, less);
+    });
+    const qsizetype sliceSize = (count + slices - 1) / slices;
+    for (qsizetype run = sliceSize; run < count; run *= 2) {
+        const qsizetype pairs = (count + 2 * run - 1) / (2 * run);
+        InSlices(pairs, pairs, [&](qsizetype pair, qsizetype, qsizetype) {
+            const qsizetype from = pair * 2 * run;
+            const qsizetype middle = std::min(count, from + run);
+            const qsizetype to = std::min(count, from + 2 * run);
+            std::inplace_merge(byKey.begin() + from, byKey.begin() + middle, byKey.begin() + to, less);
+        });
+    }
+
+    std::vector<RankedPosition> ranked(static_cast<size_t>(count));
+    qsizetype rank = 0;
+    for (qsizetype k = 0; k < count; ++k) {
+        if (k > 0 && less(byKey[size_t(k - 1)], byKey[size_t(k)]))
+            ++rank;
+        ranked[size_t(byKey[size_t(k)])] = {rank, byKey[size_t(k)]};
+    }
+    return ranked;
+}
+
+template <typename T>
+std::vector<qsizetype> PositionsOf(const std::vector<T> &order)
+{
+    std::vector<qsizetype> positions;
+    positions.reserve(order.size());
+    for (const T &entry : order)
+        positions.push_back(entry.position);
+    return positions;
+}
+
 void SortList(TSortLines &list, bool ascending)
 {
     if (list.isEmpty())
@@ -87,22 +206,24 @@ void SortList(TSortLines &list, bool ascending)
 
     // Collation keys compare exactly as the collator compares the texts, so
     // each text is collated once instead of at every comparison.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(list.size()));
-    for (const TSortLine &line : std::as_const(list))
-        keys.push_back(collator.sortKey(line.Text));
+    const std::vector<QCollatorSortKey> keys = CollationKeys(list, collator);
 
     std::vector<KeyedPosition> order;
     order.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         order.push_back({&keys[i], qsizetype(i), list.at(qsizetype(i)).Text.isEmpty()});
-    SortInDirection(order, ascending, CompareKeyed);
 
-    std::vector<qsizetype> positions;
-    positions.reserve(order.size());
-    for (const KeyedPosition &entry : order)
-        positions.push_back(entry.position);
-    TakeInOrder(list, positions);
+    // The quick sort sees only the signs of its comparisons, so ranks that
+    // compare as the keys do give it exactly the same order.
+    const qsizetype threads = ThreadsFor(list.size());
+    if (threads > 1) {
+        std::vector<RankedPosition> ranked = RankByKeys(order, threads);
+        SortInDirection(ranked, ascending, CompareRanked);
+        TakeInOrder(list, PositionsOf(ranked));
+        return;
+    }
+    SortInDirection(order, ascending, CompareKeyed);
+    TakeInOrder(list, PositionsOf(order));
 }
 
 } // namespace

@@ -154,16 +154,22 @@ private slots:
 
     void sameOrderAsThePlainQuickSort_data()
     {
+        QTest::addColumn<int>("minLength");
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<int>("vocabulary");
-        QTest::newRow("short lists, many duplicates") << 12 << 6;
-        QTest::newRow("medium lists, many duplicates") << 300 << 19;
-        QTest::newRow("long lists, few duplicates") << 2000 << 200;
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("short lists, many duplicates") << 0 << 12 << 6 << 60;
+        QTest::newRow("medium lists, many duplicates") << 0 << 300 << 19 << 60;
+        QTest::newRow("long lists, few duplicates") << 0 << 2000 << 200 << 60;
+        // Long enough that the texts are collated on several threads.
+        QTest::newRow("lists collated in slices") << 40000 << 90000 << 5000 << 2;
     }
     void sameOrderAsThePlainQuickSort()
     {
+        QFETCH(int, minLength);
         QFETCH(int, maxLength);
         QFETCH(int, vocabulary);
+        QFETCH(int, rounds);
         // Words that differ only in case or accent, or not at all, so that many
         // lines compare equal and their order depends on the exact algorithm.
         // The empty text and texts that collate as nothing (U+0000, a soft
@@ -172,8 +178,8 @@ private slots:
                                        QString(QChar(0)), QStringLiteral("\u00AD"), "alice blue",
                                        "Alice Blue", "0 0 0", "10", "9"};
         QRandomGenerator random(4711);
-        for (int round = 0; round < 60; ++round) {
-            const int length = int(random.bounded(maxLength + 1));
+        for (int round = 0; round < rounds; ++round) {
+            const int length = minLength + int(random.bounded(maxLength - minLength + 1));
             TSortLines list;
             for (int i = 0; i < length; ++i) {
                 const int word = int(random.bounded(vocabulary));

@@ -116,10 +116,8 @@ bool TDuplicateCommands::SaveEntries()
     const std::optional<FileDialogResult> answer = prompts->SaveFile(request);
     if (!answer)
         return false;
-    if (IsExcludedForSave(answer->fileName)) {
-        prompts->Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
+    if (RefusedForSave(*prompts, answer->fileName))
         return false;
-    }
     WriteFilesInteger(answer->filterIndex, SaveDuplicatesFilterKey, SettingsFile);
     WriteFilesName(answer->fileName, SaveDuplicatesNameKey, SettingsFile);
     const TColorListWriteResult written = WriteColorListFile(answer->fileName, DuplicateList);

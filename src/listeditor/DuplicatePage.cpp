@@ -3,6 +3,7 @@
 #include "DuplicateSearch.h"
 #include "EditListController.h"
 #include "EditListGlobals.h"
+#include "EditListModel.h"
 #include "EditListSettings.h"
 #include "colour/ColorNotation.h"
 #include "colour/GraphicsColor.h"
@@ -96,13 +97,7 @@ QVariant TDuplicateListModel::data(const QModelIndex &index, int role) const
 
 QVariant TDuplicateListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    if (section == 0)
-        return QStringLiteral("Color Name");
-    if (section == 1)
-        return QStringLiteral("Color Value");
-    return {};
+    return TEditListModel::ColumnTitle(section, orientation, role);
 }
 
 void TDuplicateListModel::SetItemCount(int count)

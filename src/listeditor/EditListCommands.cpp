@@ -200,10 +200,8 @@ bool TEditListCommands::NewListWithSelected(const QList<int> &selectedRows)
     if (!answer)
         return false;
     const QString path = answer->fileName;
-    if (IsExcludedForSave(path)) {
-        prompts->Information(NotPermittedExtensionText(path), InformationTitle());
+    if (RefusedForSave(*prompts, path))
         return false;
-    }
     WriteFilesInteger(answer->filterIndex, NewListFilterIndexKey, SettingsFile);
     WriteFilesName(path, NewListFileNameKey, SettingsFile);
 

@@ -619,10 +619,8 @@ void TEditListController::SaveAs()
     if (!answer)
         return;
     WriteFilesInteger(answer->filterIndex, SaveListAsFilterKey, SettingsFile);
-    if (IsExcludedForSave(answer->fileName)) {
-        Services().prompts->Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
+    if (RefusedForSave(*Services().prompts, answer->fileName))
         return;
-    }
     const bool sameFile = SamePath(answer->fileName, ListFilePath(EditedFile(m_loadedFile)));
     if (!WriteEditedList(answer->fileName, sameFile))
         return;

@@ -60,6 +60,11 @@ QVariant TEditListModel::data(const QModelIndex &index, int role) const
 
 QVariant TEditListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    return ColumnTitle(section, orientation, role);
+}
+
+QVariant TEditListModel::ColumnTitle(int section, Qt::Orientation orientation, int role)
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (section == 0)

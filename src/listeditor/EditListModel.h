@@ -22,6 +22,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // "Color Name" and "Color Value", also the duplicate list's titles.
+    static QVariant ColumnTitle(int section, Qt::Orientation orientation, int role);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 

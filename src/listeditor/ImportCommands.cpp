@@ -120,8 +120,7 @@ TSaveNewListResult SaveNewList(const QStringList &lines, const QString &dataDir,
     if (!answer)
         return result;
     result.FileName = answer->fileName;
-    if (IsExcludedForSave(answer->fileName)) {
-        prompts.Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
+    if (RefusedForSave(prompts, answer->fileName)) {
         result.Outcome = TSaveNewListOutcome::NotPermitted;
         return result;
     }

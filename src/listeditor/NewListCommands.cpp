@@ -47,8 +47,7 @@ TNewListOutcome CreateNewColorList(TNewListKind kind, const QString &stackText, 
     outcome.fileName = answer->fileName;
     WriteFilesInteger(answer->filterIndex, filterKey, settingsFile);
 
-    if (IsExcludedForSave(answer->fileName)) {
-        prompts.Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
+    if (RefusedForSave(prompts, answer->fileName)) {
         outcome.kind = TNewListOutcome::RefusedExtension;
         return outcome;
     }

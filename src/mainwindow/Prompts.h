@@ -2,6 +2,7 @@
 
 #include "colour/FontText.h"
 #include "colour/GraphicsColor.h"
+#include "colourlists/ExcludedExtensions.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,3 +71,13 @@ public:
 inline QString InformationTitle() { return QStringLiteral("Information"); }
 inline QString ConfirmationTitle() { return QStringLiteral("Confirmation"); }
 inline QString ApplicationTitle() { return QStringLiteral("Spectrelle"); }
+
+// The save dialogs that create list files refuse the excluded extensions with
+// an information box; true when fileName was refused.
+inline bool RefusedForSave(Prompts &prompts, const QString &fileName)
+{
+    if (!IsExcludedForSave(fileName))
+        return false;
+    prompts.Information(NotPermittedExtensionText(fileName), InformationTitle());
+    return true;
+}

@@ -75,8 +75,7 @@ TSaveUndoColorsOutcome SaveUndoColorsAsList(const QList<TGraphicsColor> &colors,
     memory.WriteFilesInteger(answer->filterIndex, UndoColorsFilterKey());
     memory.WriteFilesName(answer->fileName, UndoColorsNameKey());
 
-    if (IsExcludedForSave(answer->fileName)) {
-        prompts.Information(NotPermittedExtensionText(answer->fileName), InformationTitle());
+    if (RefusedForSave(prompts, answer->fileName)) {
         outcome.kind = TSaveUndoColorsOutcome::RefusedExtension;
         return outcome;
     }

@@ -9,11 +9,11 @@
 #include "listeditor/EditListModel.h"
 #include "mainwindow/Application.h"
 #include "support/MainFormFixture.h"
+#include "support/X11Desktop.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -22,13 +22,6 @@
 #include <memory>
 
 namespace {
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 bool clickAt(const QPoint &global)
 {

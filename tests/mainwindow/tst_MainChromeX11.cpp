@@ -7,22 +7,15 @@
 #include "controls/ActiveCtrls.h"
 #include "listeditor/editlistunit.h"
 #include "support/MainFormFixture.h"
+#include "support/X11Desktop.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
 
 namespace {
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 QString number(int n)
 {

@@ -26,6 +26,12 @@ inline bool runProgram(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
+// Real pointer and key events for the window under test.
+inline bool xdotool(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral("xdotool"), arguments);
+}
+
 inline bool paintRoot()
 {
     return runProgram(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#123456")});

@@ -10,10 +10,16 @@ which writes its data folder), then --runs measured runs, the two programs
 taking turns. Spectrelle runs from a copy of the executable in a temporary
 program folder with a temporary home, so nothing of the user's is touched.
 
-    bench/startup.py [--build BUILD_DIR] [--runs 9]
+Both run in a desktop-like session: a private D-Bus session bus is started
+for the measurement, as every desktop session has one. Without it, the first
+use of the accessibility bridge makes libdbus try to autolaunch a bus
+(fork and exec of dbus-launch), several milliseconds that no user's start
+pays; --no-session-bus measures that headless case all the same.
+
+    bench/startup.py [--build BUILD_DIR] [--runs 9] [--no-session-bus]
 
 Needs the targets spectrelle, bench_bare_window and bench_mapwatch of the
-build folder (built by default) and Xvfb.
+build folder (built by default), Xvfb and dbus-daemon.
 """
 
 import argparse
@@ -41,6 +47,19 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def start_session_bus():
+    try:
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    except FileNotFoundError:
+        sys.exit("dbus-daemon not found: install Debian's dbus-daemon package, or pass --no-session-bus")
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.terminate()
+        raise RuntimeError("dbus-daemon did not start")
+    return bus, address
+
+
 def measure(watch, program, env):
     out = subprocess.run([watch, program], env=env, capture_output=True, text=True, check=False)
     if out.returncode != 0:
@@ -53,6 +72,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--no-session-bus", action="store_true",
+                        help="measure without a D-Bus session bus (headless, libdbus autolaunches)")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -73,8 +94,13 @@ def main():
         shutil.copy2(program, spectrelle)
 
         xvfb, display = start_xvfb()
+        bus = None
         try:
-            env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "XDG_", "WAYLAND"))}
+            env = {k: v for k, v in os.environ.items()
+                   if not k.startswith(("QT_", "XDG_", "WAYLAND", "DBUS_", "AT_SPI_"))}
+            if not args.no_session_bus:
+                bus, address = start_session_bus()
+                env.update(DBUS_SESSION_BUS_ADDRESS=address)
             env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -89,6 +115,9 @@ def main():
                 for exe in (bare, spectrelle):
                     results[exe].append(measure(watch, exe, env))
         finally:
+            if bus:
+                bus.terminate()
+                bus.wait()
             xvfb.terminate()
             xvfb.wait()
 
@@ -100,16 +129,17 @@ def main():
               f"peak RSS median {statistics.median(memory):5.1f} MiB (max {max(memory):.1f})")
         return statistics.median(times), max(memory)
 
-    print(f"{args.runs} runs each after a warm-up, own Xvfb at 1280x1024x24")
+    session = "no session bus" if args.no_session_bus else "private session bus"
+    print(f"{args.runs} runs each after a warm-up, own Xvfb at 1280x1024x24, {session}")
     bare_time, _ = summary("bare Qt", results[bare])
     app_time, app_memory = summary("Spectrelle", results[spectrelle])
     ratio = app_time / bare_time
-    print(f"ratio Spectrelle / bare Qt: {ratio:.2f} (target <= 1.5)   "
+    print(f"ratio Spectrelle / bare Qt: {ratio:.2f} (target <= 1.4)   "
           f"Spectrelle peak RSS {app_memory:.1f} MiB (target <= 45)")
     exits = {r[2] for r in results[spectrelle]}
     if exits != {0}:
         print(f"Spectrelle exit codes: {sorted(exits)}")
-    return 0 if ratio <= 1.5 and app_memory <= 45 else 1
+    return 0 if ratio <= 1.4 and app_memory <= 45 else 1
 
 
 if __name__ == "__main__":

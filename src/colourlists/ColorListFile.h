@@ -131,6 +131,10 @@ TListUpdateResult UpdateColorListFile(const QString &fileName, const QStringList
 
 // Texts -----------------------------------------------------------------------------
 
+// The file types offered by every dialog that opens or saves a colour list.
+inline const QString ColorListFileFilter =
+    QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+
 // "Cannot write the file", a line break and the path.
 QString CannotWriteFileText(const QString &fileName);
 // One message for several files that could not be written, one path per line.

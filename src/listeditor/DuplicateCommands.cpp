@@ -107,7 +107,7 @@ bool TDuplicateCommands::SaveEntries()
     FileDialogRequest request;
     request.title = SaveDuplicatesTitle;
     request.folder = DataDir;
-    request.filter = SaveDuplicatesFilter;
+    request.filter = ColorListFileFilter;
     request.filterIndex = ReadFilesInteger(SaveDuplicatesFilterKey, SettingsFile);
     request.fileName = ReadFilesString(SaveDuplicatesNameKey, SettingsFile);
     // The remembered name is offered again: writing over an existing file

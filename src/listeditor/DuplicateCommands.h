@@ -76,7 +76,5 @@ QString ConfirmDeleteDuplicatesText(qsizetype count, const QString &fileName);
 inline const QString DuplicatesOutdatedText =
     QStringLiteral("The Color List has changed since the search for duplicates. Please search again.");
 inline const QString SaveDuplicatesTitle = QStringLiteral("Create Color List with duplicate Colors");
-inline const QString SaveDuplicatesFilter =
-    QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
 inline const QString SaveDuplicatesFilterKey = QStringLiteral("FIss");
 inline const QString SaveDuplicatesNameKey = QStringLiteral("FnnIss");

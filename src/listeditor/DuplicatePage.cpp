@@ -7,9 +7,7 @@
 #include "EditListSettings.h"
 #include "colour/ColorNotation.h"
 #include "colour/GraphicsColor.h"
-#include "colour/NewCSV.h"
 #include "colourlists/ColorListLine.h"
-#include "controls/QtColor.h"
 #include "editlistunit.h"
 #include "fButton.h"
 #include "ListLineFields.h"
@@ -75,14 +73,8 @@ QVariant TDuplicateListModel::data(const QModelIndex &index, int role) const
     const bool colours = role == Qt::BackgroundRole || role == Qt::ForegroundRole;
     if (!text && !colours)
         return {};
-    if (index.column() == 0) {
-        if (!text)
-            return {};
-        TNewCSV csv;
-        csv.SetSeparator(ListSeparator1);
-        csv.SetSourceString(DuplicateList.at(index.row()));
-        return csv.FieldList().at(0);
-    }
+    if (index.column() == 0)
+        return text ? ReadLineName(DuplicateList.at(index.row())) : QVariant();
     // The value cell: a malformed entry leaves it empty, in the view's colours.
     const std::optional<TGraphicsColor> color = ReadLineColor(DuplicateList.at(index.row()));
     if (!color)
@@ -90,9 +82,7 @@ QVariant TDuplicateListModel::data(const QModelIndex &index, int role) const
     DuplicateRowColor = *color;
     if (text)
         return FormatColorNotation(*color, m_notation ? m_notation() : 0, false);
-    if (role == Qt::BackgroundRole)
-        return GraphicsColorToQColor(*color);
-    return GraphicsColorToQColor(m_showValues ? ContrastColorBySum(*color) : *color);
+    return TEditListModel::ColorCellBrush(*color, role, m_showValues);
 }
 
 QVariant TDuplicateListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -192,7 +192,7 @@ bool TEditListCommands::NewListWithSelected(const QList<int> &selectedRows)
     FileDialogRequest request;
     request.title = NewListWithSelectedTitle;
     request.folder = DataDir;
-    request.filter = SaveListAsFilter;
+    request.filter = ColorListFileFilter;
     request.filterIndex = ReadFilesInteger(NewListFilterIndexKey, SettingsFile);
     request.fileName = ReadFilesString(NewListFileNameKey, SettingsFile);
     request.overwritePrompt = true;

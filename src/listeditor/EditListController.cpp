@@ -611,7 +611,7 @@ void TEditListController::SaveAs()
     FileDialogRequest request;
     request.title = SaveListAsTitle;
     request.folder = DataDir;
-    request.filter = SaveListAsFilter;
+    request.filter = ColorListFileFilter;
     request.filterIndex = ReadFilesInteger(SaveListAsFilterKey, SettingsFile);
     request.fileName = QFileInfo(CurrentListFile).fileName();
     request.overwritePrompt = true;

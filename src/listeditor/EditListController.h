@@ -274,8 +274,6 @@ inline const QString UndoAllQuestionText = QStringLiteral("All changes will be u
 inline const QString DiscardAndReloadText =
     QStringLiteral("The Color List has changed. Discard your changes and reload it?");
 inline const QString SaveListAsTitle = QStringLiteral("Save Color List as");
-inline const QString SaveListAsFilter =
-    QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
 inline const QString SaveListAsFilterKey = QStringLiteral("FfIst");
 // Asked before writing a list whose first line would make the program refuse
 // to open it again.

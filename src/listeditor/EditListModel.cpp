@@ -49,9 +49,7 @@ QVariant TEditListModel::data(const QModelIndex &index, int role) const
         const TEditRow row = m_controller->Row(index.row());
         if (!row.HasColor)
             return {};
-        if (role == Qt::BackgroundRole)
-            return GraphicsColorToQColor(row.Color);
-        return GraphicsColorToQColor(m_showValues ? ContrastColorBySum(row.Color) : row.Color);
+        return ColorCellBrush(row.Color, role, m_showValues);
     }
     default:
         return {};
@@ -71,6 +69,15 @@ QVariant TEditListModel::ColumnTitle(int section, Qt::Orientation orientation, i
         return QStringLiteral("Color Name");
     if (section == 1)
         return QStringLiteral("Color Value");
+    return {};
+}
+
+QVariant TEditListModel::ColorCellBrush(TGraphicsColor color, int role, bool showValues)
+{
+    if (role == Qt::BackgroundRole)
+        return GraphicsColorToQColor(color);
+    if (role == Qt::ForegroundRole)
+        return GraphicsColorToQColor(showValues ? ContrastColorBySum(color) : color);
     return {};
 }
 

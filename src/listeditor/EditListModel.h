@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour/GraphicsColor.h"
+
 #include <QAbstractTableModel>
 
 class TEditListController;
@@ -24,6 +26,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // "Color Name" and "Color Value", also the duplicate list's titles.
     static QVariant ColumnTitle(int section, Qt::Orientation orientation, int role);
+    // The colour cell's background (the colour) and text colour (the
+    // contrast colour with "Show Color Values", else the colour itself), also
+    // for the duplicate list and the import preview; other roles give nothing.
+    static QVariant ColorCellBrush(TGraphicsColor color, int role, bool showValues);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 

@@ -111,7 +111,7 @@ TSaveNewListResult SaveNewList(const QStringList &lines, const QString &dataDir,
     FileDialogRequest request;
     request.title = SaveNewListTitle;
     request.folder = dataDir;
-    request.filter = SaveNewListFilter;
+    request.filter = ColorListFileFilter;
     request.defaultExtension = QStringLiteral(".kll");
     request.filterIndex = ReadFilesInteger(SaveFilterKey, settingsFile);
     request.fileName = ReadFilesString(SaveNameKey, settingsFile);

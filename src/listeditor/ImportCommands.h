@@ -53,8 +53,6 @@ void RememberImportFolder(TImportSourceKind kind, const QString &fileName, const
 // Saving the converted list --------------------------------------------------------
 
 inline const QString SaveNewListTitle = QStringLiteral("Save New List");
-inline const QString SaveNewListFilter =
-    QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
 
 enum class TSaveNewListOutcome {
     Cancelled,    // the dialog was cancelled (or there was nothing to save)

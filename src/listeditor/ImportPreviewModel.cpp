@@ -1,9 +1,9 @@
 #include "ImportPreviewModel.h"
 
 #include "EditListGlobals.h"
+#include "EditListModel.h"
 #include "colour/ColorNotation.h"
 #include "colourlists/ColorListLine.h"
-#include "controls/QtColor.h"
 
 TImportPreviewModel::TImportPreviewModel(std::function<int()> notation, std::function<bool()> showValues,
                                          QObject *parent)
@@ -39,14 +39,9 @@ QVariant TImportPreviewModel::data(const QModelIndex &index, int role) const
     if (!color)
         return {};
     PreviewRowColor = *color;
-    switch (role) {
-    case Qt::DisplayRole:
+    if (role == Qt::DisplayRole)
         return FormatColorNotation(*color, m_notation(), false);
-    case Qt::BackgroundRole:
-        return GraphicsColorToQColor(*color);
-    default:
-        return GraphicsColorToQColor(m_showValues() ? ContrastColorBySum(*color) : *color);
-    }
+    return TEditListModel::ColorCellBrush(*color, role, m_showValues());
 }
 
 QVariant TImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const

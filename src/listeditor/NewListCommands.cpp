@@ -2,6 +2,7 @@
 
 #include "ColorExports.h"
 #include "colour/MyIniFiles.h"
+#include "colourlists/ColorListFile.h"
 #include "colourlists/ExcludedExtensions.h"
 #include "mainwindow/Prompts.h"
 
@@ -35,7 +36,7 @@ TNewListOutcome CreateNewColorList(TNewListKind kind, const QString &stackText, 
     request.title = empty ? QStringLiteral("Create empty Color List")
                           : QStringLiteral("Create Color List with Stack Colors");
     request.folder = dataDir;
-    request.filter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+    request.filter = ColorListFileFilter;
     request.filterIndex = ReadFilesInteger(filterKey, settingsFile);
     request.defaultExtension = QStringLiteral(".kll");
     request.overwritePrompt = true;

@@ -56,7 +56,6 @@ void ClearListUndoMemory()
 
 namespace {
 
-const QString OpenListFilter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
 const QString OpenListFilterKey = QStringLiteral("FI");
 const QString OpenListFolderKey = QStringLiteral("LOP");
 
@@ -270,7 +269,7 @@ void TMainForm::btnOpenColorListClick()
     FileDialogRequest request;
     request.title = QStringLiteral("Open Color List");
     request.folder = DataDir;
-    request.filter = OpenListFilter;
+    request.filter = ColorListFileFilter;
     request.filterIndex = ReadFilesInteger(OpenListFilterKey, SettingsFile);
     const std::optional<FileDialogResult> answer = Services().prompts->OpenFile(request);
     if (answer) {

@@ -2,6 +2,7 @@
 
 #include "colour/SafeFileWrite.h"
 
+#include "colourlists/ColorListFile.h"
 #include "colourlists/ColorListLine.h"
 #include "colourlists/ExcludedExtensions.h"
 #include "mainwindow/Prompts.h"
@@ -61,7 +62,7 @@ TSaveUndoColorsOutcome SaveUndoColorsAsList(const QList<TGraphicsColor> &colors,
     request.folder = dataDir;
     request.filterIndex = memory.ReadFilesInteger(UndoColorsFilterKey());
     request.title = QStringLiteral("Create Color List with Undo Colors");
-    request.filter = QStringLiteral("Color List (*.kll)|*.kll|Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+    request.filter = ColorListFileFilter;
     request.defaultExtension = QStringLiteral(".kll");
     request.fileName = memory.ReadFilesString(UndoColorsNameKey());
     request.overwritePrompt = true;
